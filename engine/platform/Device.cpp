@@ -1,0 +1,71 @@
+#include "engine/platform/Device.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+#include <cctype>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool IsOpenableUrl(std::string_view url) {
+  std::size_t colon = url.find("://");
+  if (colon == std::string_view::npos || colon + 3 >= url.size()) return false;
+  std::string scheme;
+  for (char c : url.substr(0, colon)) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char c : url)
+    if (static_cast<unsigned char>(c) <= ' ') return false;  // no spaces or control characters
+  return scheme == "http" || scheme == "https" || scheme == "market";
+}
+
+namespace {
+bool Refuse(std::string_view url) {
+  Log::Error("device: refusing to open \"" + std::string(url) + "\" (only http, https and market addresses)");
+  return false;
+}
+}  // namespace
+
+bool SdlDevice::OpenUrl(std::string_view url) {
+  if (!IsOpenableUrl(url)) return Refuse(url);
+  std::string text(url);
+  if (SDL_OpenURL(text.c_str()) != 0) {
+    Log::Error("device: could not open " + text + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void SdlDevice::Quit() {
+  quitRequested = true;
+  if (SDL_WasInit(SDL_INIT_EVENTS)) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+}
+
+bool SdlDevice::IsNetworkReachable() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (ifaddrs* a = list; a && !found; a = a->ifa_next) {
+    if (!a->ifa_addr) continue;
+    int family = a->ifa_addr->sa_family;
+    unsigned flags = a->ifa_flags;
+    found = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING) &&
+            !(flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(list);
+  return found;
+}
+
+bool FakeDevice::OpenUrl(std::string_view url) {
+  if (!IsOpenableUrl(url)) return Refuse(url);
+  openedUrls.emplace_back(url);
+  return true;
+}
+
+}  // namespace engine

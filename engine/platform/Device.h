@@ -1,0 +1,56 @@
+#pragma once
+// What the game asks of the device: open an address in the browser or the store,
+// quit, whether a network is there at all, whether it runs inside the editor.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// http://, https:// and the store's market:// with something after the scheme;
+// the one rule every Device applies before opening anything.
+bool IsOpenableUrl(std::string_view url);
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  // Refuses (with an error line) and returns false for any other scheme.
+  virtual bool OpenUrl(std::string_view url) = 0;
+  virtual void Quit() = 0;
+  virtual bool QuitRequested() const = 0;
+  // Cheap and local: is any interface other than loopback up? Says nothing about
+  // whether a server answers.
+  virtual bool IsNetworkReachable() = 0;
+  virtual bool IsEditor() const = 0;
+};
+
+// The shipped device: SDL_OpenURL (no shell), SDL_QUIT, getifaddrs.
+class SdlDevice final : public Device {
+ public:
+  bool OpenUrl(std::string_view url) override;
+  void Quit() override;
+  bool QuitRequested() const override { return quitRequested; }
+  bool IsNetworkReachable() override;
+  bool IsEditor() const override { return false; }
+
+ private:
+  bool quitRequested = false;
+};
+
+// Test double: records what would have been opened; reachability and editor
+// mode are plain switches.
+class FakeDevice final : public Device {
+ public:
+  bool OpenUrl(std::string_view url) override;
+  void Quit() override { quitRequested = true; }
+  bool QuitRequested() const override { return quitRequested; }
+  bool IsNetworkReachable() override { return networkReachable; }
+  bool IsEditor() const override { return editor; }
+
+  std::vector<std::string> openedUrls;
+  bool networkReachable = true;
+  bool editor = false;
+  bool quitRequested = false;
+};
+
+}  // namespace engine

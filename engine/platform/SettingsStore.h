@@ -1,0 +1,27 @@
+#pragma once
+// Persistent ints and texts by case-sensitive key. Ints and texts live apart: the
+// same key may hold one of each. Every read names its default; every write is on
+// disk when the call returns.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+
+  virtual std::int32_t GetInt(std::string_view key, std::int32_t def) = 0;
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual std::string GetString(std::string_view key, std::string_view def) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  // True when the key holds an int or a text.
+  virtual bool HasKey(std::string_view key) = 0;
+  // Removes both the int and the text under the key.
+  virtual void DeleteKey(std::string_view key) = 0;
+  // Writes are already durable; kept for callers that want to say so.
+  virtual void Flush() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/platform/SqliteSettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+enum Statement { GetIntSql, SetIntSql, GetTextSql, SetTextSql, HasKeySql, DeleteIntSql, DeleteTextSql, StatementCount };
+
+constexpr const char* statementSql[StatementCount] = {
+    "SELECT value FROM ints WHERE key = ?1",
+    "INSERT OR REPLACE INTO ints(key, value) VALUES(?1, ?2)",
+    "SELECT value FROM texts WHERE key = ?1",
+    "INSERT OR REPLACE INTO texts(key, value) VALUES(?1, ?2)",
+    "SELECT 1 FROM ints WHERE key = ?1 UNION ALL SELECT 1 FROM texts WHERE key = ?1 LIMIT 1",
+    "DELETE FROM ints WHERE key = ?1",
+    "DELETE FROM texts WHERE key = ?1",
+};
+
+// Errors after which the file itself is suspect; anything else (a full disk, a
+// busy lock that outlived the timeout on one write) leaves the file alone.
+bool FileIsSuspect(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
+}
+
+std::string TimestampSuffix() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return std::string(".broken-") + text;
+}
+
+}  // namespace
+
+struct SqliteSettingsStore::Impl {
+  fs::path path;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* statements[StatementCount] = {};
+  bool persistent = false;
+
+  ~Impl() { Close(); }
+
+  void Close() {
+    for (auto*& s : statements) {
+      sqlite3_finalize(s);
+      s = nullptr;
+    }
+    if (db) sqlite3_close(db);
+    db = nullptr;
+  }
+
+  bool Exec(const char* sql, std::string& error) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return true;
+    error = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return false;
+  }
+
+  // Opens `target` and proves it readable; on failure the handle is closed and
+  // `error` says why.
+  bool TryOpen(const std::string& target, std::string& error) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+      error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      Close();
+      return false;
+    }
+    sqlite3_busy_timeout(db, 1000);
+    bool ok = Exec("PRAGMA journal_mode=WAL", error) && Exec("PRAGMA synchronous=FULL", error) &&
+              QuickCheck(error) &&
+              Exec("CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                   "CREATE TABLE IF NOT EXISTS texts(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);",
+                   error);
+    for (int i = 0; ok && i < StatementCount; ++i) {
+      if (sqlite3_prepare_v2(db, statementSql[i], -1, &statements[i], nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        ok = false;
+      }
+    }
+    if (!ok) Close();
+    return ok;
+  }
+
+  bool QuickCheck(std::string& error) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+      error = sqlite3_errmsg(db);
+      return false;
+    }
+    int rc = sqlite3_step(check);
+    std::string verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+    if (rc != SQLITE_ROW) error = sqlite3_errmsg(db);
+    else if (verdict != "ok") error = "integrity check: " + verdict;
+    sqlite3_finalize(check);
+    return rc == SQLITE_ROW && verdict == "ok";
+  }
+
+  // Moves the file and its journals out of the way; never deletes them, so a
+  // parent's saved game can still be rescued by hand.
+  void SetAside() {
+    std::string suffix = TimestampSuffix();
+    fs::path aside = path.string() + suffix;
+    for (int n = 2; fs::exists(aside); ++n) aside = path.string() + suffix + "-" + std::to_string(n);
+    for (const char* extra : {"", "-wal", "-shm", "-journal"}) {
+      fs::path from = path.string() + extra;
+      std::error_code ec;
+      if (!fs::exists(from, ec)) continue;
+      fs::rename(from, aside.string() + extra, ec);
+      if (ec) Log::Error("settings: could not set aside " + from.string() + ": " + ec.message());
+    }
+    Log::Error("settings: set aside unreadable file as " + aside.string());
+  }
+
+  void Open() {
+    std::string error;
+    if (TryOpen(path.string(), error)) {
+      persistent = true;
+      return;
+    }
+    Log::Error("settings: cannot use " + path.string() + " (" + error + "); starting with defaults");
+    SetAside();
+    if (TryOpen(path.string(), error)) {
+      persistent = true;
+      return;
+    }
+    Log::Error("settings: cannot create " + path.string() + " (" + error + "); settings last only this run");
+    persistent = false;
+    if (!TryOpen(":memory:", error)) Log::Error("settings: no in-memory store either: " + error);
+  }
+
+  // Runs one statement with the key (and value) bound. Returns the step result;
+  // a failure is logged, and a suspect file is set aside and the statement retried once.
+  template <class Bind, class Read>
+  bool Run(Statement which, std::string_view key, Bind bind, Read read) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      sqlite3_stmt* s = statements[which];
+      if (!s) return false;
+      sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      bind(s);
+      int rc = sqlite3_step(s);
+      bool ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+      if (ok) read(s, rc == SQLITE_ROW);
+      int extended = sqlite3_extended_errcode(db);
+      std::string message = sqlite3_errmsg(db);
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+      if (ok) return true;
+      Log::Error("settings: key \"" + std::string(key) + "\": " + message);
+      if (attempt > 0 || !FileIsSuspect(extended) || !persistent) return false;
+      Close();
+      SetAside();
+      Open();
+    }
+    return false;
+  }
+};
+
+namespace {
+auto NoBind = [](sqlite3_stmt*) {};
+auto NoRead = [](sqlite3_stmt*, bool) {};
+}  // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(fs::path folder, std::string fileName) : impl(std::make_unique<Impl>()) {
+  if (folder.empty()) folder = Paths::DataDir();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  impl->path = folder / fileName;
+  impl->Open();
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() = default;
+
+std::int32_t SqliteSettingsStore::GetInt(std::string_view key, std::int32_t def) {
+  std::int32_t result = def;
+  impl->Run(GetIntSql, key, NoBind, [&](sqlite3_stmt* s, bool row) {
+    if (row) result = static_cast<std::int32_t>(sqlite3_column_int64(s, 0));
+  });
+  return result;
+}
+
+void SqliteSettingsStore::SetInt(std::string_view key, std::int32_t value) {
+  impl->Run(SetIntSql, key, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); }, NoRead);
+}
+
+std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view def) {
+  std::string result(def);
+  impl->Run(GetTextSql, key, NoBind, [&](sqlite3_stmt* s, bool row) {
+    if (!row) return;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    result.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+  });
+  return result;
+}
+
+void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
+  impl->Run(SetTextSql, key, [&](sqlite3_stmt* s) {
+    sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  }, NoRead);
+}
+
+bool SqliteSettingsStore::HasKey(std::string_view key) {
+  bool found = false;
+  impl->Run(HasKeySql, key, NoBind, [&](sqlite3_stmt*, bool row) { found = row; });
+  return found;
+}
+
+void SqliteSettingsStore::DeleteKey(std::string_view key) {
+  impl->Run(DeleteIntSql, key, NoBind, NoRead);
+  impl->Run(DeleteTextSql, key, NoBind, NoRead);
+}
+
+void SqliteSettingsStore::Flush() {
+  std::string error;
+  if (impl->db && !impl->Exec("PRAGMA wal_checkpoint(PASSIVE)", error)) Log::Error("settings: flush: " + error);
+}
+
+const fs::path& SqliteSettingsStore::FilePath() const { return impl->path; }
+bool SqliteSettingsStore::IsPersistent() const { return impl->persistent; }
+
+}  // namespace engine
