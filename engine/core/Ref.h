@@ -1,0 +1,41 @@
+#pragma once
+// References from one component to an object or component. They hold ids, not
+// pointers: a reference to something destroyed reads as null, never dangles.
+#include <type_traits>
+
+#include "engine/core/Ids.h"
+
+namespace engine {
+
+GameObject* FindObjectById(ObjectId id);
+Component* FindComponentById(ObjectId id);
+ObjectId IdOf(const GameObject* object);
+ObjectId IdOf(const Component* component);
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) : id(IdOf(target)) {}
+  Ref& operator=(T* target) { id = IdOf(target); return *this; }
+
+  T* Get() const {
+    if (id == 0) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) return FindObjectById(id);
+    else return dynamic_cast<T*>(FindComponentById(id));
+  }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  operator T*() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  ObjectId Id() const { return id; }
+  void SetId(ObjectId newId) { id = newId; }
+
+ private:
+  ObjectId id = 0;
+};
+
+using ObjectRef = Ref<GameObject>;
+
+}  // namespace engine

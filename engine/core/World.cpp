@@ -1,0 +1,600 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+namespace {
+World* currentWorld = nullptr;
+}
+
+struct World::Invocation {
+  ObjectId owner;
+  std::string method;
+  double due;
+  long sequence;
+  bool done = false;
+};
+
+struct World::RoutineEntry {
+  RoutineId id;
+  ObjectId owner;
+  std::vector<Routine::Handle> stack;  // back() runs; the others await their child
+  bool dead = false;
+  bool running = false;
+};
+
+GameObject* FindObjectById(ObjectId id) { return currentWorld ? currentWorld->Find(id) : nullptr; }
+Component* FindComponentById(ObjectId id) { return currentWorld ? currentWorld->FindComponent(id) : nullptr; }
+ObjectId IdOf(const GameObject* object) { return object ? object->Id() : 0; }
+ObjectId IdOf(const Component* component) { return component ? component->Id() : 0; }
+
+World::World() : previous(currentWorld) { currentWorld = this; }
+
+World::~World() {
+  for (auto& r : routines)
+    for (auto h : r->stack) h.destroy();
+  routines.clear();
+  for (auto* c : liveComponents)
+    if (c && c->enabledCalled) {
+      c->enabledCalled = false;
+      c->OnDisable();
+    }
+  for (auto* c : liveComponents)
+    if (c && c->awoken) c->OnDestroy();
+  // Objects go before systems: a component may still reach its system while it
+  // is torn down, never the other way round.
+  objects.clear();
+  systems.clear();
+  if (currentWorld == this) currentWorld = previous;
+}
+
+World* World::Current() { return currentWorld; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::NewObject(std::string name, GameObject* parent, bool dormant) {
+  auto object = std::unique_ptr<GameObject>(new GameObject());
+  GameObject* raw = object.get();
+  raw->world = this;
+  raw->id = nextId++;
+  raw->name = std::move(name);
+  raw->dormant = dormant;
+  raw->parent = parent;
+  (parent ? parent->children : roots).push_back(raw);
+  objects.emplace(raw->id, std::move(object));
+  return raw;
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) { return NewObject(std::move(name), parent, false); }
+
+GameObject* World::CreateDormant(std::string name, GameObject* parent) { return NewObject(std::move(name), parent, true); }
+
+void World::Awaken(GameObject* root) {
+  std::vector<GameObject*> tree;
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    tree.push_back(o);
+    for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
+  }
+  for (auto* o : tree) o->dormant = false;
+  for (auto* o : tree)
+    for (auto& c : o->components) liveComponents.push_back(c.get());
+  if (root->ActiveInHierarchy()) ActivateTree(*root);
+}
+
+void World::DiscardDormant(GameObject* root) {
+  if (!root || !root->dormant) return;
+  std::vector<GameObject*> stack{root};
+  std::vector<GameObject*> tree;
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    tree.push_back(o);
+    for (auto* c : o->children) stack.push_back(c);
+  }
+  auto& list = root->parent ? root->parent->children : roots;
+  list.erase(std::remove(list.begin(), list.end(), root), list.end());
+  for (auto* o : tree) {
+    for (auto& c : o->components) componentIndex.erase(c->id);
+    objects.erase(o->id);
+  }
+}
+
+Component* World::AddComponent(GameObject& object, const TypeInfo& type) {
+  std::unique_ptr<Component> c = type.create();
+  Component* raw = c.get();
+  raw->owner = &object;
+  raw->type = &type;
+  raw->id = nextId++;
+  object.components.push_back(std::move(c));
+  componentIndex.emplace(raw->id, raw);
+  if (object.dormant) return raw;
+  liveComponents.push_back(raw);
+  if (object.ActiveInHierarchy() && !object.destroyed) {
+    WakeComponent(*raw);
+    if (raw->enabled) EnableComponent(*raw);
+  }
+  return raw;
+}
+
+GameObject* World::Find(ObjectId id) const {
+  auto it = objects.find(id);
+  if (it == objects.end() || it->second->destroyed) return nullptr;
+  return it->second.get();
+}
+
+Component* World::FindComponent(ObjectId id) const {
+  auto it = componentIndex.find(id);
+  if (it == componentIndex.end() || it->second->destroyed) return nullptr;
+  return it->second;
+}
+
+GameObject* World::FindByName(std::string_view nameOrPath) const {
+  if (auto slash = nameOrPath.find('/'); slash != std::string_view::npos) {
+    std::string_view first = nameOrPath.substr(0, slash);
+    for (auto* r : roots)
+      if (r->name == first && r->ActiveInHierarchy() && !r->destroyed) {
+        GameObject* o = r->FindChild(nameOrPath.substr(slash + 1));
+        if (o && o->ActiveInHierarchy()) return o;
+      }
+    return nullptr;
+  }
+  std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->destroyed || !o->ActiveInHierarchy()) continue;
+    if (o->name == nameOrPath) return o;
+    for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->destroyed || !o->ActiveInHierarchy()) continue;
+    if (o->tag == tag) out.push_back(o);
+    for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
+  }
+  return out;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  auto all = FindAllWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> World::Roots() const {
+  std::vector<GameObject*> out;
+  for (auto* r : roots)
+    if (!r->destroyed && !r->dormant) out.push_back(r);
+  return out;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  while (object->parent) object = object->parent;
+  object->persistent = true;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::WakeComponent(Component& c) {
+  if (c.awoken || c.destroyed) return;
+  c.awoken = true;
+  c.Awake();
+}
+
+void World::EnableComponent(Component& c) {
+  if (c.enabledCalled || c.destroyed || !c.enabled || !c.owner->ActiveInHierarchy()) return;
+  c.enabledCalled = true;
+  c.OnEnable();
+}
+
+void World::DisableComponent(Component& c) {
+  if (!c.enabledCalled) return;
+  c.enabledCalled = false;
+  c.OnDisable();
+}
+
+void World::ActivateTree(GameObject& root) {
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf || o->destroyed) continue;
+    order.push_back(o);
+    for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
+  }
+  for (auto* o : order) {
+    if (!o->ActiveInHierarchy() || o->destroyed) continue;  // an earlier Awake switched it off
+    for (std::size_t i = 0; i < o->components.size(); ++i) {
+      Component* c = o->components[i].get();
+      WakeComponent(*c);
+      if (!o->ActiveInHierarchy()) break;
+      EnableComponent(*c);
+    }
+    for (auto& s : systems) s->OnActiveChanged(*o, true);
+  }
+}
+
+void World::DeactivateTree(GameObject& root) {
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o != &root && !o->activeSelf) continue;
+    order.push_back(o);
+    for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
+  }
+  for (auto* o : order) {
+    for (std::size_t i = 0; i < o->components.size(); ++i) {
+      Component* c = o->components[i].get();
+      DisableComponent(*c);
+      StopRoutines(c->id);
+    }
+    for (auto& s : systems) s->OnActiveChanged(*o, false);
+  }
+}
+
+void World::Destroy(GameObject* object) {
+  if (!object || object->destroyed) return;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroyed = true;
+    for (auto& c : o->components) c->destroyed = true;
+    for (auto* ch : o->children) stack.push_back(ch);
+  }
+  pendingDestroy.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyed) return;
+  component->destroyed = true;
+  pendingComponentDestroy.push_back(component);
+}
+
+void World::RemoveComponentNow(Component* c) {
+  if (c->enabledCalled) {
+    c->enabledCalled = false;
+    c->OnDisable();
+  }
+  if (c->awoken) c->OnDestroy();
+  CancelInvokes(c->id);
+  StopRoutines(c->id);
+  componentIndex.erase(c->id);
+  std::replace(liveComponents.begin(), liveComponents.end(), c, static_cast<Component*>(nullptr));
+  auto& list = c->owner->components;
+  auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::RemoveObjectNow(GameObject* object) {
+  std::vector<GameObject*> tree;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    tree.push_back(o);
+    for (auto* ch : o->children) stack.push_back(ch);
+  }
+  for (auto* o : tree)
+    for (std::size_t i = 0; i < o->components.size(); ++i) {
+      Component* c = o->components[i].get();
+      c->destroyed = true;
+      DisableComponent(*c);
+    }
+  for (auto* o : tree)
+    for (std::size_t i = 0; i < o->components.size(); ++i) {
+      Component* c = o->components[i].get();
+      if (c->awoken) {
+        c->awoken = false;
+        c->OnDestroy();
+      }
+    }
+  for (auto* o : tree)
+    for (auto& s : systems) s->OnObjectRemoved(*o);
+  auto& list = object->parent ? object->parent->children : roots;
+  list.erase(std::remove(list.begin(), list.end(), object), list.end());
+  std::unordered_set<Component*> gone;
+  for (auto* o : tree)
+    for (auto& c : o->components) {
+      gone.insert(c.get());
+      componentIndex.erase(c->id);
+      CancelInvokes(c->id);
+      StopRoutines(c->id);
+    }
+  std::erase_if(liveComponents, [&](Component* c) { return c && gone.count(c); });
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) objects.erase((*it)->id);
+}
+
+void World::FlushDestroys() {
+  while (!pendingDestroy.empty() || !pendingComponentDestroy.empty()) {
+    auto comps = std::move(pendingComponentDestroy);
+    pendingComponentDestroy.clear();
+    for (auto* c : comps)
+      if (componentIndex.count(c->id) && !c->owner->destroyed) RemoveComponentNow(c);
+    auto objs = std::move(pendingDestroy);
+    pendingDestroy.clear();
+    for (auto* o : objs) {
+      // A child may already have gone with its parent earlier in this pass.
+      auto it = objects.find(o->id);
+      if (it != objects.end() && it->second.get() == o) {
+        bool parentPending = false;
+        for (GameObject* p = o->parent; p; p = p->parent)
+          if (p->destroyed && std::find(objs.begin(), objs.end(), p) != objs.end()) parentPending = true;
+        if (!parentPending) RemoveObjectNow(o);
+      }
+    }
+  }
+  std::erase(liveComponents, nullptr);
+  CollectDeadRoutines();
+}
+
+void World::UnloadSceneObjects() {
+  for (auto* r : std::vector<GameObject*>(roots))
+    if (!r->persistent && !r->dormant) Destroy(r);
+  FlushDestroys();
+}
+
+// ---------------------------------------------------------------- copies
+
+GameObject* World::CopyTree(const GameObject& original, GameObject* parent,
+                            std::unordered_map<ObjectId, ObjectId>& map,
+                            std::vector<std::pair<const Component*, Component*>>& pairs) {
+  GameObject* copy = CreateDormant(original.name, parent);
+  copy->tag = original.tag;
+  copy->activeSelf = original.activeSelf;
+  copy->localPosition = original.localPosition;
+  copy->localScale = original.localScale;
+  copy->localRotation = original.localRotation;
+  map[original.id] = copy->id;
+  for (auto& c : original.components) {
+    if (c->destroyed) continue;
+    Component* cc = AddComponent(*copy, *c->type);
+    cc->enabled = c->enabled;
+    map[c->id] = cc->id;
+    pairs.push_back({c.get(), cc});
+  }
+  for (auto* ch : original.children)
+    if (!ch->destroyed) CopyTree(*ch, copy, map, pairs);
+  return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
+  std::unordered_map<ObjectId, ObjectId> map;
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  GameObject* copy = CopyTree(original, nullptr, map, pairs);
+  IdRemap remap = [&map](ObjectId id) {
+    auto it = map.find(id);
+    return it == map.end() ? id : it->second;
+  };
+  for (auto& [from, to] : pairs)
+    for (auto& f : from->type->fields) {
+      f.copy(*from, *to);
+      f.remap(*to, remap);
+    }
+  if (parent) copy->SetParent(parent, false);
+  Awaken(copy);
+  return copy;
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::Frame(float realDt) {
+  float dt = std::clamp(realDt, 0.f, Clock::maxDeltaTime);
+  clock.unscaledDeltaTime = dt;
+  clock.deltaTime = dt * clock.timeScale;
+  clock.time += clock.deltaTime;
+  clock.unscaledTime += dt;
+  ++clock.frameCount;
+
+  for (auto& s : systems) s->Input(dt);
+  for (auto& s : systems) s->Touch();
+  RunFixedSteps();
+  RunStarts();
+  RunUpdates();
+  RunInvokes();
+  RunRoutines(false);
+  for (auto& s : systems) s->LateUpdate(clock.deltaTime);
+  for (auto& s : systems) s->Animate(clock.deltaTime);
+  for (auto& s : systems) s->Render();
+  RunRoutines(true);
+  FlushDestroys();
+  for (auto& s : systems) s->EndOfFrame();
+}
+
+void World::RunFixedSteps() {
+  fixedAccumulator += clock.deltaTime;
+  int steps = 0;
+  // Bounded so that a high time scale cannot spiral.
+  while (fixedAccumulator >= Clock::fixedDeltaTime && steps < 10) {
+    fixedAccumulator -= Clock::fixedDeltaTime;
+    ++steps;
+    std::size_t n = liveComponents.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = liveComponents[i];
+      if (c && c->started && c->enabledCalled && !c->destroyed) c->FixedUpdate();
+    }
+    for (auto& s : systems) s->FixedStep(Clock::fixedDeltaTime);
+  }
+  if (steps == 10) fixedAccumulator = 0;
+}
+
+void World::RunStarts() {
+  std::size_t n = liveComponents.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = liveComponents[i];
+    if (c && !c->started && c->awoken && c->enabledCalled && !c->destroyed) {
+      c->started = true;
+      c->Start();
+    }
+  }
+}
+
+void World::RunUpdates() {
+  std::size_t n = liveComponents.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = liveComponents[i];
+    if (c && c->started && c->enabledCalled && !c->destroyed) c->Update();
+  }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::ScheduleInvoke(Component& owner, std::string_view method, float delay) {
+  static long sequence = 0;
+  invocations.push_back({owner.id, std::string(method), clock.time + std::max(0.f, delay), sequence++});
+}
+
+void World::CancelInvokes(ObjectId owner, std::string_view method) {
+  for (auto& inv : invocations)
+    if (inv.owner == owner && (method.empty() || inv.method == method)) inv.done = true;
+}
+
+bool World::HasInvoke(ObjectId owner, std::string_view method) const {
+  for (auto& inv : invocations)
+    if (!inv.done && inv.owner == owner && (method.empty() || inv.method == method)) return true;
+  return false;
+}
+
+void World::RunInvokes() {
+  std::vector<std::size_t> due;
+  for (std::size_t i = 0; i < invocations.size(); ++i)
+    if (!invocations[i].done && invocations[i].due <= clock.time) due.push_back(i);
+  std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
+    const auto &x = invocations[a], &y = invocations[b];
+    return x.due != y.due ? x.due < y.due : x.sequence < y.sequence;
+  });
+  std::vector<std::pair<ObjectId, std::string>> calls;
+  for (auto i : due) {
+    invocations[i].done = true;
+    calls.push_back({invocations[i].owner, invocations[i].method});
+  }
+  std::erase_if(invocations, [](const Invocation& inv) { return inv.done; });
+  for (auto& [owner, method] : calls) {
+    Component* c = FindComponent(owner);
+    if (!c) continue;
+    if (!c->Type().FindMethod(method))
+      Log::Error("Invoke: " + c->Type().name + " on \"" + c->Object().Name() + "\" has no method \"" + method + "\"");
+    else CallMethod(*c, method);
+  }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId World::StartRoutine(Component& owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return 0;
+  if (owner.destroyed || !owner.owner->ActiveInHierarchy()) {
+    Log::Error("StartCoroutine: \"" + owner.owner->Name() + "\" is not active; the routine does not run");
+    h.destroy();
+    return 0;
+  }
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = nextRoutineId++;
+  entry->owner = owner.id;
+  entry->stack.push_back(h);
+  RoutineEntry* raw = entry.get();
+  routines.push_back(std::move(entry));
+  Resume(*raw);
+  return raw->id;
+}
+
+void World::Resume(RoutineEntry& entry) {
+  entry.running = true;
+  while (!entry.dead && !entry.stack.empty()) {
+    Routine::Handle top = entry.stack.back();
+    top.resume();
+    if (entry.dead) break;
+    if (top.done()) {
+      entry.stack.pop_back();
+      top.destroy();
+      continue;  // the parent goes on at once
+    }
+    auto& p = top.promise();
+    if (p.waitKind == WaitKind::Child && p.child) {
+      entry.stack.push_back(p.child);
+      p.child = {};
+      continue;  // the child starts at once
+    }
+    break;
+  }
+  entry.running = false;
+  if (entry.stack.empty()) entry.dead = true;
+}
+
+void World::StopRoutine(RoutineId id) {
+  for (auto& r : routines)
+    if (r->id == id) r->dead = true;
+}
+
+void World::StopRoutines(ObjectId owner) {
+  for (auto& r : routines)
+    if (r->owner == owner) r->dead = true;
+}
+
+std::size_t World::RoutineCount() const {
+  std::size_t n = 0;
+  for (auto& r : routines) n += r->dead ? 0 : 1;
+  return n;
+}
+
+void World::RunRoutines(bool endOfFrame) {
+  std::size_t n = routines.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    RoutineEntry* r = routines[i].get();
+    if (r->dead || r->stack.empty()) continue;
+    Component* owner = FindComponent(r->owner);
+    if (!owner || !owner->owner->ActiveInHierarchy()) {
+      r->dead = true;
+      continue;
+    }
+    auto& p = r->stack.back().promise();
+    bool ready = false;
+    if (endOfFrame) ready = p.waitKind == WaitKind::EndOfFrame;
+    else switch (p.waitKind) {
+        case WaitKind::NextFrame: ready = true; break;
+        case WaitKind::Seconds: ready = clock.time >= p.resumeAt; break;
+        case WaitKind::Until: ready = !p.until || p.until(); break;
+        default: break;
+      }
+    if (ready) Resume(*r);
+  }
+  CollectDeadRoutines();
+}
+
+void World::CollectDeadRoutines() {
+  std::erase_if(routines, [](const std::unique_ptr<RoutineEntry>& r) {
+    if (!r->dead || r->running) return false;
+    for (auto h : r->stack) h.destroy();
+    return true;
+  });
+}
+
+void World::BroadcastFocus(bool focused) {
+  std::size_t n = liveComponents.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = liveComponents[i];
+    if (c && !c->destroyed && c->awoken) {
+      c->OnApplicationFocus(focused);
+      c->OnApplicationPause(!focused);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+// The world: every scene object, the game clock, delayed calls, routines and the
+// systems, stepped one frame at a time. One world is current at a time (the
+// last one made); references by id resolve through it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* Current();
+
+  // A new active object (a root, or under parent). Components added to it later
+  // wake at once.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Destroy is deferred to the end of the frame; the object (or component) is
+  // skipped by every loop at once. Destroying twice is harmless.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  // Deep copy: children, components and their registered fields; references
+  // inside the copied tree point into the copy.
+  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  void DontDestroyOnLoad(GameObject* object);
+
+  GameObject* Find(ObjectId id) const;
+  Component* FindComponent(ObjectId id) const;
+  // Active objects only, like a player would see them; "A/B" paths from a root.
+  GameObject* FindByName(std::string_view nameOrPath) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  std::vector<GameObject*> Roots() const;
+  template <class T> T* FindComponentOfType() const {
+    for (auto* c : liveComponents)
+      if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() && c->Object().ActiveInHierarchy()) return t;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> FindComponentsOfType() const {
+    std::vector<T*> out;
+    for (auto* c : liveComponents)
+      if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() && c->Object().ActiveInHierarchy()) out.push_back(t);
+    return out;
+  }
+
+  Clock& Time() { return clock; }
+  const Clock& Time() const { return clock; }
+
+  // One frame of `realDt` seconds (clamped to Clock::maxDeltaTime).
+  void Frame(float realDt);
+
+  template <class S, class... A> S* AddSystem(A&&... args) {
+    auto s = std::make_unique<S>(std::forward<A>(args)...);
+    S* raw = s.get();
+    systems.push_back(std::move(s));
+    return raw;
+  }
+  template <class S> S* GetSystem() const {
+    for (auto& s : systems)
+      if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Destroys every non-persistent object now (their OnDisable and OnDestroy
+  // run), ending their delayed calls and routines. For the scene manager.
+  void UnloadSceneObjects();
+
+  // Loaders build trees dormant (not awake, not found by Find), then bring them
+  // to life together or throw them away unseen.
+  GameObject* CreateDormant(std::string name, GameObject* parent);
+  void Awaken(GameObject* root);
+  void DiscardDormant(GameObject* root);
+
+  // Calls every component's OnApplicationFocus / OnApplicationPause.
+  void BroadcastFocus(bool focused);
+
+  // Delayed calls and routines, for Component's wrappers.
+  void ScheduleInvoke(Component& owner, std::string_view method, float delay);
+  void CancelInvokes(ObjectId owner, std::string_view method = {});
+  bool HasInvoke(ObjectId owner, std::string_view method) const;
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(ObjectId owner);
+  std::size_t RoutineCount() const;
+
+  std::size_t ObjectCount() const { return objects.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct Invocation;
+  struct RoutineEntry;
+
+  GameObject* NewObject(std::string name, GameObject* parent, bool dormant);
+  Component* AddComponent(GameObject& object, const struct TypeInfo& type);
+  void WakeComponent(Component& c);
+  void EnableComponent(Component& c);
+  void DisableComponent(Component& c);
+  void ActivateTree(GameObject& root);
+  void DeactivateTree(GameObject& root);
+  void RunStarts();
+  void RunUpdates();
+  void RunFixedSteps();
+  void RunInvokes();
+  void RunRoutines(bool endOfFrame);
+  void FlushDestroys();
+  void RemoveObjectNow(GameObject* object);
+  void RemoveComponentNow(Component* component);
+  void Resume(RoutineEntry& entry);
+  void CollectDeadRoutines();
+  GameObject* CopyTree(const GameObject& original, GameObject* parent, std::unordered_map<ObjectId, ObjectId>& map,
+                       std::vector<std::pair<const Component*, Component*>>& pairs);
+
+  Clock clock;
+  float fixedAccumulator = 0;
+  ObjectId nextId = 1;
+  std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects;
+  std::vector<GameObject*> roots;
+  std::unordered_map<ObjectId, Component*> componentIndex;
+  std::vector<Component*> liveComponents;  // creation order; holes are compacted at flush
+  std::vector<GameObject*> pendingDestroy;
+  std::vector<Component*> pendingComponentDestroy;
+  std::vector<Invocation> invocations;
+  std::vector<std::unique_ptr<RoutineEntry>> routines;
+  RoutineId nextRoutineId = 1;
+  std::vector<std::unique_ptr<System>> systems;
+  World* previous = nullptr;
+};
+
+}  // namespace engine
