@@ -1,0 +1,99 @@
+#include "engine/platform/AppConfig.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+namespace engine {
+
+namespace {
+using json = nlohmann::json;
+
+struct Key {
+  const char* name;
+  std::string AppConfig::*field;
+};
+
+constexpr Key keys[] = {
+    {"bannerAdUnitId", &AppConfig::bannerAdUnitId},
+    {"interstitialAdUnitId", &AppConfig::interstitialAdUnitId},
+    {"rewardedAdUnitId", &AppConfig::rewardedAdUnitId},
+    {"storePageUrl", &AppConfig::storePageUrl},
+    {"homePageUrl", &AppConfig::homePageUrl},
+    {"connectivityCheckUrl", &AppConfig::connectivityCheckUrl},
+    {"remoteConfigUrl", &AppConfig::remoteConfigUrl},
+    {"moreGamesListUrl", &AppConfig::moreGamesListUrl},
+};
+
+// Reads `file` into `config`. In the base file every key is required; a profile
+// names only what it changes.
+void Apply(const std::filesystem::path& file, bool required, AppConfig& config) {
+  std::ifstream in(file);
+  if (!in) {
+    Log::Error("app config: cannot read " + file.string() + "; using defaults");
+    return;
+  }
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    Log::Error("app config: " + file.string() + " is not a JSON object; using defaults");
+    return;
+  }
+  for (const Key& key : keys) {
+    auto it = doc.find(key.name);
+    if (it == doc.end()) {
+      if (required) Log::Error(std::string("app config: ") + file.string() + " has no \"" + key.name + "\"; using its default");
+    } else if (!it->is_string()) {
+      Log::Error(std::string("app config: \"") + key.name + "\" in " + file.string() + " is not a text; using its default");
+    } else {
+      config.*key.field = it->get<std::string>();
+    }
+  }
+  for (auto& [name, value] : doc.items()) {
+    bool known = false;
+    for (const Key& key : keys) known = known || name == key.name;
+    if (!known) Log::Error("app config: unknown key \"" + name + "\" in " + file.string());
+  }
+}
+}  // namespace
+
+AppConfig AppConfig::Defaults() {
+  AppConfig c;
+  // The ads SDK's public test units: they never pay and never show a real advert.
+  c.bannerAdUnitId = "ca-app-pub-3940256099942544/6300978111";
+  c.interstitialAdUnitId = "ca-app-pub-3940256099942544/1033173712";
+  c.rewardedAdUnitId = "ca-app-pub-3940256099942544/5224354917";
+  c.storePageUrl = "https://store.example.invalid/developer/tinyday";
+  c.homePageUrl = "https://tinyday.example.invalid/";
+  c.connectivityCheckUrl = "";
+  c.remoteConfigUrl = "https://config.tinyday.example.invalid/remote-config.json";
+  c.moreGamesListUrl = "https://config.tinyday.example.invalid/more-games.json";
+  return c;
+}
+
+AppConfig AppConfig::LoadFiles(const std::filesystem::path& baseFile, const std::filesystem::path& profileFile) {
+  AppConfig config = Defaults();
+  Apply(baseFile, true, config);
+  if (!profileFile.empty()) Apply(profileFile, false, config);
+  return config;
+}
+
+AppConfig AppConfig::Load(const std::string& profile) {
+  auto base = Paths::FindAsset("config/app.json");
+  if (!base) Log::Error("app config: config/app.json not found; using defaults");
+  std::filesystem::path profileFile;
+  if (!profile.empty()) {
+    auto found = Paths::FindAsset("config/" + profile + ".json");
+    if (found) profileFile = *found;
+    else Log::Error("app config: profile config/" + profile + ".json not found");
+  }
+  if (!base) {
+    AppConfig config = Defaults();
+    if (!profileFile.empty()) Apply(profileFile, false, config);
+    return config;
+  }
+  return LoadFiles(*base, profileFile);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The app's configuration values, from assets/config/app.json, optionally
+// overlaid by a profile file (assets/config/<profile>.json, e.g. "release").
+// A missing or malformed file or key is an error line naming it, and the
+// built-in default for that value applies.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+struct AppConfig {
+  std::string bannerAdUnitId;
+  std::string interstitialAdUnitId;
+  std::string rewardedAdUnitId;
+  std::string storePageUrl;         // the maker's other games in the store
+  std::string homePageUrl;          // the maker's home page
+  std::string connectivityCheckUrl; // empty: no connectivity gate
+  std::string remoteConfigUrl;
+  std::string moreGamesListUrl;
+
+  static AppConfig Defaults();
+  // Looks the files up through Paths::FindAsset("config/...").
+  static AppConfig Load(const std::string& profile = {});
+  // `profileFile` may be empty; keys it leaves out keep the base values.
+  static AppConfig LoadFiles(const std::filesystem::path& baseFile, const std::filesystem::path& profileFile = {});
+};
+
+}  // namespace engine

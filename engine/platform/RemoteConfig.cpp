@@ -1,0 +1,195 @@
+#include "engine/platform/RemoteConfig.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+using json = nlohmann::json;
+using TimePoint = std::chrono::system_clock::time_point;
+
+constexpr std::chrono::seconds defaultThrottle{60};
+constexpr std::size_t maxDocumentBytes = 1024 * 1024;
+
+// Retry-After is either delay-seconds or an HTTP date.
+TimePoint ThrottleEnd(const std::string& retryAfter, TimePoint now) {
+  bool digits = !retryAfter.empty();
+  for (char c : retryAfter) digits = digits && std::isdigit(static_cast<unsigned char>(c));
+  if (digits && retryAfter.size() < 10) return now + std::chrono::seconds(std::stol(retryAfter));
+  if (!retryAfter.empty()) {
+    time_t when = curl_getdate(retryAfter.c_str(), nullptr);
+    if (when != -1) return std::chrono::system_clock::from_time_t(when);
+  }
+  return now + defaultThrottle;
+}
+
+// A JSON object becomes text values; a non-text value keeps its JSON text.
+bool ParseValues(const std::string& text, std::map<std::string, std::string>& out, std::string& error) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    error = "malformed JSON";
+    return false;
+  }
+  if (!doc.is_object()) {
+    error = "the document is not a JSON object";
+    return false;
+  }
+  out.clear();
+  for (auto& [key, value] : doc.items()) out[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  return true;
+}
+
+std::string TimeText(TimePoint t) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count());
+}
+
+TimePoint ParseTime(const std::string& text) {
+  try {
+    return TimePoint(std::chrono::seconds(std::stoll(text)));
+  } catch (...) {
+    return TimePoint{};
+  }
+}
+
+bool AddressUsable(const std::string& address) {
+  return address.starts_with("http://") || address.starts_with("https://");
+}
+}  // namespace
+
+RemoteConfig::RemoteConfig(HttpClient& h, SettingsStore& p, std::string a, Clock c)
+    : http(h), persist(p), address(std::move(a)), clock(std::move(c)) {
+  if (!clock) clock = [] { return std::chrono::system_clock::now(); };
+  std::string error;
+  for (auto [key, target] : {std::pair{"active", &active}, std::pair{"fetched", &fetched}}) {
+    std::string text = persist.GetString(key, "");
+    if (!text.empty() && !ParseValues(text, *target, error))
+      Log::Error(std::string("remote config: stored ") + key + " values unreadable (" + error + "); ignored");
+  }
+  std::string last = persist.GetString("lastFetchTime", "");
+  if (!last.empty()) info.lastFetchTime = ParseTime(last);
+  std::string throttled = persist.GetString("throttledUntil", "");
+  if (!throttled.empty()) info.throttledUntil = ParseTime(throttled);
+}
+
+RemoteConfig::~RemoteConfig() {
+  if (fetchInFlight) http.Cancel(request);
+}
+
+void RemoteConfig::CheckAndFixAvailability(std::function<void(RemoteConfigAvailability)> done) {
+  auto result = AddressUsable(address) ? RemoteConfigAvailability::Available : RemoteConfigAvailability::UnavailableNoAddress;
+  queued.push_back([done = std::move(done), result] {
+    if (done) done(result);
+  });
+}
+
+void RemoteConfig::SetDefaults(std::map<std::string, std::string> values, std::function<void()> done) {
+  defaults = std::move(values);
+  queued.push_back([done = std::move(done)] {
+    if (done) done();
+  });
+}
+
+void RemoteConfig::Fetch(std::chrono::seconds cacheLifetime, std::function<void(FetchOutcome)> done) {
+  fetchCallbacks.push_back(std::move(done));
+  if (fetchInFlight) return;
+  TimePoint now = clock();
+  auto failNow = [this](FetchFailureReason reason, std::string error) {
+    info.status = LastFetchStatus::Failure;
+    info.reason = reason;
+    info.error = std::move(error);
+    queued.push_back([this] { Complete(FetchOutcome::Failed); });
+  };
+  if (!AddressUsable(address)) return failNow(FetchFailureReason::Error, "no remote configuration address");
+  if (now < info.throttledUntil) return failNow(FetchFailureReason::Throttled, "throttled by the server");
+  bool fresh = info.lastFetchTime != TimePoint{} && now - info.lastFetchTime < cacheLifetime;
+  if (cacheLifetime.count() > 0 && fresh) {
+    info.status = LastFetchStatus::Success;
+    info.reason = FetchFailureReason::None;
+    info.error.clear();
+    queued.push_back([this] { Complete(FetchOutcome::Completed); });
+    return;
+  }
+  info.status = LastFetchStatus::Pending;
+  fetchInFlight = true;
+  HttpRequest get;
+  get.url = address;
+  get.maxBodyBytes = maxDocumentBytes;
+  request = http.Get(std::move(get), [this](const HttpResult& r) { FinishFetch(r); });
+}
+
+void RemoteConfig::CancelFetch() {
+  if (!fetchInFlight) return;
+  http.Cancel(request);
+  fetchInFlight = false;
+  info.status = LastFetchStatus::Failure;
+  info.reason = FetchFailureReason::Error;
+  info.error = "cancelled";
+  queued.push_back([this] { Complete(FetchOutcome::Cancelled); });
+}
+
+void RemoteConfig::FinishFetch(const HttpResult& r) {
+  fetchInFlight = false;
+  TimePoint now = clock();
+  info.status = LastFetchStatus::Failure;
+  info.reason = FetchFailureReason::Error;
+  if (r.kind == HttpResult::Kind::ErrorStatus && r.status == 429) {
+    info.reason = FetchFailureReason::Throttled;
+    info.throttledUntil = ThrottleEnd(r.retryAfter, now);
+    info.error = r.error;
+    Save();
+  } else if (!r.Ok()) {
+    info.error = r.error;
+  } else if (std::map<std::string, std::string> values; !ParseValues(r.body, values, info.error)) {
+    Log::Error("remote config: " + info.error + " from " + address);
+  } else {
+    fetched = std::move(values);
+    info.status = LastFetchStatus::Success;
+    info.reason = FetchFailureReason::None;
+    info.error.clear();
+    info.lastFetchTime = now;
+    Save();
+  }
+  Complete(info.status == LastFetchStatus::Success ? FetchOutcome::Completed : FetchOutcome::Failed);
+}
+
+void RemoteConfig::Complete(FetchOutcome outcome) {
+  auto callbacks = std::move(fetchCallbacks);
+  fetchCallbacks.clear();
+  for (auto& done : callbacks)
+    if (done) done(outcome);
+}
+
+void RemoteConfig::Activate(std::function<void(bool)> done) {
+  queued.push_back([this, done = std::move(done)] {
+    bool changed = active != fetched;
+    active = fetched;
+    Save();
+    if (done) done(changed);
+  });
+}
+
+std::string RemoteConfig::GetString(const std::string& key) const {
+  if (auto it = active.find(key); it != active.end()) return it->second;
+  if (auto it = defaults.find(key); it != defaults.end()) return it->second;
+  return "";
+}
+
+void RemoteConfig::Poll() {
+  auto due = std::move(queued);
+  queued.clear();
+  for (auto& run : due) run();
+}
+
+void RemoteConfig::Save() {
+  persist.SetString("active", json(active).dump());
+  persist.SetString("fetched", json(fetched).dump());
+  persist.SetString("lastFetchTime", TimeText(info.lastFetchTime));
+  persist.SetString("throttledUntil", TimeText(info.throttledUntil));
+}
+
+}  // namespace engine

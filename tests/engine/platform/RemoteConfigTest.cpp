@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/RemoteConfig.h"
+#include "engine/platform/ScriptedHttpClient.h"
+#include "engine/platform/SqliteSettingsStore.h"
+#include "tests/engine/platform/LoopbackServer.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using test::LoopbackServer;
+using test::PumpUntil;
+using TimePoint = std::chrono::system_clock::time_point;
+
+const TimePoint t0 = std::chrono::system_clock::from_time_t(2'000'000'000);
+
+void Routes(httplib::Server& s) {
+  auto reply = [&s](const char* path, int status, std::string body, std::string retryAfter = {}) {
+    s.Get(path, [=](const httplib::Request&, httplib::Response& r) {
+      r.status = status;
+      if (!retryAfter.empty()) r.set_header("Retry-After", retryAfter);
+      r.set_content(body, "application/json");
+    });
+  };
+  reply("/config", 200, R"({"config_test_string":"from server","more_game_list":{"moreDatas":[]}})");
+  reply("/malformed", 200, R"({"config_test_string": "cut off)");
+  reply("/not-object", 200, R"(["a","b"])");
+  reply("/fail", 500, "oops");
+  reply("/busy", 429, "", "120");
+  reply("/busy-date", 429, "", "Wed, 21 Oct 2037 07:28:00 GMT");
+  reply("/busy-bare", 429, "");
+}
+
+class RemoteConfigLoopback : public ::testing::Test {
+ protected:
+  std::unique_ptr<RemoteConfig> Make(const std::string& path) {
+    auto rc = std::make_unique<RemoteConfig>(client, persist, server.Url(path), [this] { return now; });
+    rc->SetDefaults({{"config_test_string", "default local string"}, {"more_game_list", "local list"}});
+    return rc;
+  }
+  std::optional<FetchOutcome> FetchNow(RemoteConfig& rc, std::chrono::seconds cache = 0s) {
+    std::optional<FetchOutcome> outcome;
+    rc.Fetch(cache, [&](FetchOutcome o) { outcome = o; });
+    EXPECT_TRUE(PumpUntil(client, [&] { return outcome.has_value(); }, [&] { rc.Poll(); }));
+    return outcome;
+  }
+  bool ActivateNow(RemoteConfig& rc) {
+    std::optional<bool> changed;
+    rc.Activate([&](bool c) { changed = c; });
+    EXPECT_FALSE(changed) << "activation confirms on a later Poll";
+    rc.Poll();
+    return changed.value_or(false);
+  }
+
+  LoopbackServer server{Routes};
+  CurlHttpClient client;
+  MemorySettingsStore persist;
+  TimePoint now = t0;
+};
+
+TEST_F(RemoteConfigLoopback, FetchedValuesApplyOnlyOnceActivatedAndPersistAcrossRuns) {
+  test::TempDir dir;
+  SqliteSettingsStore disk(dir.Path(), "remote-config.db");
+  {
+    RemoteConfig rc(client, disk, server.Url("/config"), [this] { return now; });
+    rc.SetDefaults({{"config_test_string", "default local string"}});
+    EXPECT_EQ(FetchNow(rc), FetchOutcome::Completed);
+    EXPECT_EQ(rc.Info().status, LastFetchStatus::Success);
+    EXPECT_EQ(rc.Info().lastFetchTime, t0);
+    EXPECT_EQ(rc.GetString("config_test_string"), "default local string") << "not active before activation";
+    EXPECT_TRUE(ActivateNow(rc));
+    EXPECT_EQ(rc.GetString("config_test_string"), "from server");
+    EXPECT_EQ(rc.GetString("more_game_list"), R"({"moreDatas":[]})") << "a non-text value keeps its JSON text";
+    EXPECT_EQ(rc.GetString("unknown"), "");
+    EXPECT_FALSE(ActivateNow(rc)) << "nothing new to activate";
+  }
+  SqliteSettingsStore reopened(dir.Path(), "remote-config.db");
+  RemoteConfig nextRun(client, reopened, server.Url("/config"));
+  EXPECT_EQ(nextRun.GetString("config_test_string"), "from server");
+  EXPECT_EQ(nextRun.Info().lastFetchTime, t0);
+}
+
+TEST_F(RemoteConfigLoopback, FailedFetchesReportTheirReasonAndKeepTheActiveValues) {
+  struct Case {
+    std::string path;
+    FetchFailureReason reason;
+    TimePoint throttledUntil;
+    bool logsError;
+  };
+  const Case cases[] = {
+      {"/busy", FetchFailureReason::Throttled, t0 + 120s, false},
+      {"/busy-date", FetchFailureReason::Throttled, std::chrono::system_clock::from_time_t(2139722880), false},
+      {"/busy-bare", FetchFailureReason::Throttled, t0 + 60s, false},
+      {"/fail", FetchFailureReason::Error, {}, false},
+      {"/malformed", FetchFailureReason::Error, {}, true},
+      {"/not-object", FetchFailureReason::Error, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    persist = MemorySettingsStore{};
+    LogCapture log;
+    auto rc = Make(c.path);
+    EXPECT_EQ(FetchNow(*rc), FetchOutcome::Failed);
+    EXPECT_EQ(rc->Info().status, LastFetchStatus::Failure);
+    EXPECT_EQ(rc->Info().reason, c.reason);
+    EXPECT_EQ(rc->Info().throttledUntil, c.throttledUntil);
+    EXPECT_FALSE(rc->Info().error.empty());
+    EXPECT_EQ(!log.Errors().empty(), c.logsError);
+    ActivateNow(*rc);
+    EXPECT_EQ(rc->GetString("config_test_string"), "default local string");
+  }
+}
+
+TEST_F(RemoteConfigLoopback, ThrottlingAndTheCacheLifetimeSpareTheServer) {
+  auto busy = Make("/busy");
+  FetchNow(*busy);
+  int hits = server.Hits();
+  EXPECT_EQ(FetchNow(*busy), FetchOutcome::Failed);
+  EXPECT_EQ(busy->Info().reason, FetchFailureReason::Throttled);
+  EXPECT_EQ(server.Hits(), hits) << "no request while throttled";
+
+  persist = MemorySettingsStore{};
+  auto rc = Make("/config");
+  EXPECT_EQ(FetchNow(*rc), FetchOutcome::Completed);
+  hits = server.Hits();
+  now = t0 + 10s;
+  EXPECT_EQ(FetchNow(*rc, 3600s), FetchOutcome::Completed);
+  EXPECT_EQ(server.Hits(), hits) << "a young fetch is reused";
+  EXPECT_EQ(FetchNow(*rc, 0s), FetchOutcome::Completed);
+  EXPECT_EQ(server.Hits(), hits + 1) << "lifetime 0 always asks the server";
+  EXPECT_EQ(rc->Info().lastFetchTime, t0 + 10s);
+}
+
+TEST(RemoteConfig, AvailabilityAndConfirmationsArriveOnPoll) {
+  ScriptedHttpClient http;
+  MemorySettingsStore persist;
+  RemoteConfig none(http, persist, "");
+  RemoteConfig some(http, persist, "http://127.0.0.1:9/config");
+  std::vector<RemoteConfigAvailability> seen;
+  bool defaultsDone = false;
+  none.CheckAndFixAvailability([&](RemoteConfigAvailability a) { seen.push_back(a); });
+  some.CheckAndFixAvailability([&](RemoteConfigAvailability a) { seen.push_back(a); });
+  some.SetDefaults({{"k", "v"}}, [&] { defaultsDone = true; });
+  EXPECT_TRUE(seen.empty());
+  none.Poll();
+  some.Poll();
+  EXPECT_EQ(seen, (std::vector{RemoteConfigAvailability::UnavailableNoAddress, RemoteConfigAvailability::Available}));
+  EXPECT_TRUE(defaultsDone);
+  EXPECT_EQ(some.GetString("k"), "v");
+
+  std::optional<FetchOutcome> outcome;
+  some.Fetch(std::chrono::seconds(0), [&](FetchOutcome o) { outcome = o; });
+  EXPECT_EQ(some.Info().status, LastFetchStatus::Pending);
+  some.CancelFetch();
+  some.Poll();
+  http.Poll();
+  EXPECT_EQ(outcome, FetchOutcome::Cancelled);
+}
+
+}  // namespace
+}  // namespace engine
