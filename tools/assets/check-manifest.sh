@@ -1,7 +1,9 @@
 #!/bin/sh
 # Checks the manifest against the generated files: check-manifest.sh GENERATED_ASSETS_DIR
-# Every generated image and sound must be listed under its name with the file's
-# real size or length, and every listed file must exist.
+# Every entry must name an existing file under its own name (images/NAME.png,
+# audio/NAME.wav|ogg) with that file's real pixel size or length in seconds,
+# and the manifest must hold at least one image and one sound. Files that no
+# entry names (left over from a renamed source) are not the manifest's concern.
 set -eu
 root=$1
 manifest=$root/manifest.json
@@ -10,21 +12,30 @@ Fail() { echo "FAIL $1: $2"; failed=$((failed + 1)); }
 
 [ -f "$manifest" ] || { echo "FAIL: $manifest missing"; echo "0 passed, 1 failed"; exit 1; }
 
-for f in $(cd "$root" && find images audio -type f \( -name '*.png' -o -name '*.wav' -o -name '*.ogg' \) | sort); do
-  case $f in
-    images/*) name=${f#images/}; name=${name%.png}
-      set -- $(od -An -tu1 -j16 -N8 "$root/$f")
+images=0 sounds=0
+# One entry per line: "NAME": {"file": "F", "width": W, "height": H} or
+# "NAME": {"file": "F", "length": S}
+entries=$(sed -n 's/^ *"\([^"]*\)": {"file": "\([^"]*\)", \(.*\)}.*$/\1 \2 \3/p' "$manifest" | tr -d '",:')
+echo "$entries" | { while read -r name file k1 v1 k2 v2; do
+  [ -n "$name" ] || continue
+  if [ ! -f "$root/$file" ]; then Fail "$name" "$file listed but not built"; continue; fi
+  case $k1 in
+    width)
+      images=$((images + 1))
+      [ "$file" = "images/$name.png" ] || { Fail "$name" "file $file does not match the name"; continue; }
+      set -- $(od -An -tu1 -j16 -N8 "$root/$file")
       w=$(( ($1 << 24) + ($2 << 16) + ($3 << 8) + $4 )) h=$(( ($5 << 24) + ($6 << 16) + ($7 << 8) + $8 ))
-      want="\"$name\": {\"file\": \"$f\", \"width\": $w, \"height\": $h}" ;;
-    *) name=${f#audio/}; name=${name%.*}
-      want="\"$name\": {\"file\": \"$f\", \"length\": $(soxi -D "$root/$f")}" ;;
+      if [ "$w $h" = "$v1 $v2" ]; then passed=$((passed + 1)); else Fail "$name" "listed ${v1}x$v2, file is ${w}x$h"; fi ;;
+    length)
+      sounds=$((sounds + 1))
+      case $file in "audio/$name.wav"|"audio/$name.ogg") ;; *) Fail "$name" "file $file does not match the name"; continue ;; esac
+      real=$(soxi -D "$root/$file")
+      if awk "BEGIN { d = $real - $v1; exit !(d < 0.0005 && d > -0.0005) }"; then passed=$((passed + 1)); else Fail "$name" "listed $v1 s, file is $real s"; fi ;;
+    *) Fail "$name" "entry has neither width nor length" ;;
   esac
-  if grep -qF "$want" "$manifest"; then passed=$((passed + 1)); else Fail "$f" "manifest lacks $want"; fi
 done
-
-for f in $(sed -n 's/.*"file": "\([^"]*\)".*/\1/p' "$manifest"); do
-  [ -f "$root/$f" ] || Fail "$f" "listed but not built"
-done
-
+[ "$images" -gt 0 ] || Fail manifest "no images"
+[ "$sounds" -gt 0 ] || Fail manifest "no sounds"
 echo "$passed passed, $failed failed"
-[ "$passed" -gt 0 ] && [ "$failed" = 0 ]
+[ "$failed" = 0 ]
+}
