@@ -16,7 +16,7 @@ struct EventCall {
   ObjectId argObject = 0;  // an object argument, held as an id like every reference
 };
 
-class EventList {
+struct EventList {
  public:
   std::vector<EventCall> calls;
 

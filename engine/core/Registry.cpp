@@ -239,8 +239,11 @@ void ReadObjectRefInto(const Json& j, LoadContext& ctx, std::function<void(GameO
 }
 
 void ReadComponentRefInto(const Json& j, const std::string& typeName, LoadContext& ctx,
-                          std::function<void(Component*)> set) {
-  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return set(nullptr);
+                          std::function<bool(Component*)> set) {
+  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+    set(nullptr);
+    return;
+  }
   if (!j.is_string()) return WrongKind(ctx, "component path", j);
   auto [path, type] = SplitComponentPath(j.get<std::string>());
   ctx.ResolveComponent(path, type.empty() ? typeName : type, std::move(set));

@@ -30,6 +30,7 @@
 namespace engine {
 
 using Json = nlohmann::json;
+struct EventList;
 
 // What a field reader may ask of the file being loaded. References are
 // resolved after the whole file is built, so readers hand over a setter.
@@ -38,8 +39,10 @@ class LoadContext {
   virtual ~LoadContext() = default;
   virtual void Error(const std::string& message) = 0;
   virtual void ResolveObject(const std::string& path, std::function<void(GameObject*)> set) = 0;
+  // `accept` is offered the object's components in order (only those named
+  // typeName, when it is not empty) and returns true for the one it takes.
   virtual void ResolveComponent(const std::string& path, const std::string& typeName,
-                                std::function<void(Component*)> set) = 0;
+                                std::function<bool(Component*)> accept) = 0;
 };
 
 // Maps ids inside a copied tree to the copy's ids; ids outside map to themselves.
@@ -64,6 +67,7 @@ struct FieldInfo {
   std::string receiverField;
   std::function<std::vector<std::string>(const Component&)> methodNames;
   std::function<GameObject*(const Component&)> asObject;  // set on object-reference fields
+  std::function<const struct EventList*(const Component&)> asEvents;  // set on event-list fields
 };
 
 struct TypeInfo {
@@ -120,7 +124,7 @@ void ReadArray(const Json& j, LoadContext& ctx, const std::function<void(std::si
 std::string ComponentTypeName(const std::type_index& type);  // "" when unregistered
 void ReadObjectRefInto(const Json& j, LoadContext& ctx, std::function<void(GameObject*)> set);
 void ReadComponentRefInto(const Json& j, const std::string& typeName, LoadContext& ctx,
-                          std::function<void(Component*)> set);
+                          std::function<bool(Component*)> accept);
 
 // Enumerations name their values in files; register the names once.
 template <class E>
@@ -200,6 +204,8 @@ class TypeBuilder {
       static_cast<C&>(to).*member = static_cast<const C&>(from).*member;
     };
     f.remap = [member](Component& c, const IdRemap& remap) { RemapField(static_cast<C&>(c).*member, remap); };
+    if constexpr (std::is_same_v<T, EventList>)
+      f.asEvents = [member](const Component& c) -> const EventList* { return &(static_cast<const C&>(c).*member); };
     if constexpr (std::is_same_v<T, ObjectRef>)
       f.asObject = [member](const Component& c) -> GameObject* { return (static_cast<const C&>(c).*member).Get(); };
     info.fields.push_back(std::move(f));
@@ -266,7 +272,10 @@ class TypeBuilder {
       ReadObjectRefInto(j, ctx, [target](GameObject* o) { *target = o; });
     } else {
       ReadComponentRefInto(j, ComponentTypeName(typeid(T)), ctx, [target](Component* c) {
-        target->SetId(dynamic_cast<T*>(c) ? IdOf(c) : 0);
+        T* t = dynamic_cast<T*>(c);
+        if (c && !t) return false;
+        *target = t;
+        return true;
       });
     }
   }

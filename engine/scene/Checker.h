@@ -1,0 +1,25 @@
+#pragma once
+// The scene checker: builds every scene and template without waking anything
+// and reports each unknown type or field, wrong kind, unresolved reference and
+// call by name (event lists, method-name fields, animation events) that names
+// no registered method.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// Extra checks per built object (animation events and the like), added by modules.
+using ObjectCheck = std::function<void(const GameObject&, std::vector<std::string>& faults)>;
+void AddObjectCheck(ObjectCheck check);
+
+std::vector<std::string> CheckScene(const std::string& sceneName);
+std::vector<std::string> CheckTemplate(const std::string& templateName);
+std::vector<std::string> CheckSceneText(const std::string& text, const std::string& label);
+// Every scene and template under the asset roots; prints each fault and a
+// summary line; returns the process exit code (0 = clean).
+int CheckAllAssets();
+
+}  // namespace engine
