@@ -18,6 +18,8 @@ struct AppConfig {
   std::string remoteConfigUrl;
   std::string moreGamesListUrl;
 
+  bool operator==(const AppConfig&) const = default;
+
   static AppConfig Defaults();
   // Looks the files up through Paths::FindAsset("config/...").
   static AppConfig Load(const std::string& profile = {});

@@ -179,6 +179,7 @@ void ImageDownloader::StoreInCache(const std::string& address, const std::string
     fs::remove(temp, ec);
     return;
   }
+  fs::last_write_time(final, fs::file_time_type::clock::now(), ec);  // same clock as a cache hit's touch
 
   struct Entry {
     fs::path path;

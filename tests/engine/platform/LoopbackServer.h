@@ -22,6 +22,7 @@ class LoopbackServer {
  public:
   explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes) {
     routes(server);
+    server.set_keep_alive_max_count(1);  // one answer per connection, so Stop() never waits on an idle client
     server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
       ++hits;
       return httplib::Server::HandlerResponse::Unhandled;
