@@ -1,0 +1,172 @@
+// Scene and template files: building, references, templates with overrides,
+// the scene manager's staying put on bad input, and the checker.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Registry.h"
+#include "engine/scene/Checker.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Mood { Happy, Sad };
+
+struct Door : engine::Component {
+  int count = 0;
+  float width = 1;
+  Mood mood = Mood::Happy;
+  engine::ObjectRef target;
+  engine::Ref<Door> other;
+  engine::EventList onOpen;
+  std::string handler;
+  engine::ObjectRef receiver;
+  engine::TemplateRef spawn;
+  int opened = 0;
+  void Open() { ++opened; }
+  void OpenBy(int n) { opened += n; }
+  static void Reflect(engine::TypeBuilder<Door>& t) {
+    t.Field("count", &Door::count);
+    t.Field("width", &Door::width);
+    t.Field("mood", &Door::mood);
+    t.Field("target", &Door::target);
+    t.Field("other", &Door::other);
+    t.Field("onOpen", &Door::onOpen);
+    t.Field("receiver", &Door::receiver);
+    t.MethodNameField("handler", &Door::handler, "receiver");
+    t.Field("spawn", &Door::spawn);
+    t.Method("Open", &Door::Open);
+    t.Method("OpenBy", &Door::OpenBy);
+  }
+};
+
+class SceneFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Registry::Register<Door>("Door");
+    engine::RegisterEnum<Mood>({{"Happy", Mood::Happy}, {"Sad", Mood::Sad}});
+    root = fs::temp_directory_path() / ("tinyday-scene-" + std::to_string(::getpid()));
+    fs::create_directories(root / "scenes");
+    fs::create_directories(root / "templates");
+    engine::Paths::SetAssetRoots({root});
+    engine::ClearTemplateCache();
+    engine::InstallSceneManager(world);
+    Write("templates/Knob.json", R"({"name": "Knob", "components": [{"type": "Door", "count": 1, "target": "Grip"}],
+                                     "children": [{"name": "Grip"}]})");
+  }
+  void TearDown() override { fs::remove_all(root); }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+
+  fs::path root;
+  engine::World world;
+};
+
+TEST_F(SceneFiles, BuildsObjectsFieldsReferencesAndTemplateInstances) {
+  Write("scenes/Hall.json", R"({
+    "sortingLayers": ["BG", "Default"],
+    "objects": [
+      {"name": "A", "position": [1, 2], "tag": "Door", "components": [
+        {"type": "Door", "count": 3, "width": 0.5, "mood": "Sad", "target": "B/C", "other": "B:Door",
+         "onOpen": [{"target": "B:Door", "method": "OpenBy", "arg": 2}], "receiver": "B", "handler": "Open"}]},
+      {"name": "B", "active": false, "components": [{"type": "Door"}], "children": [{"name": "C"}]},
+      {"template": "Knob", "name": "Knob2", "position": [3, 0], "set": {":Door": {"count": 9}}}
+    ]})");
+  ASSERT_TRUE(engine::SceneManager::Get()->LoadSceneNow("Hall"));
+  EXPECT_EQ(engine::SceneManager::Get()->SortingLayers(), (std::vector<std::string>{"BG", "Default"}));
+  engine::GameObject* a = world.FindByName("A");
+  ASSERT_NE(a, nullptr);
+  auto* door = a->GetComponent<Door>();
+  EXPECT_EQ(door->count, 3);
+  EXPECT_EQ(door->mood, Mood::Sad);
+  EXPECT_EQ(a->Tag(), "Door");
+  EXPECT_EQ(door->target->Name(), "C");
+  ASSERT_TRUE(door->other);
+  door->onOpen.Invoke();
+  EXPECT_EQ(door->other->opened, 2);
+  EXPECT_EQ(world.FindByName("B"), nullptr);  // inactive objects are not found by name
+
+  engine::GameObject* knob = world.FindByName("Knob2");
+  ASSERT_NE(knob, nullptr);
+  EXPECT_EQ(knob->GetComponent<Door>()->count, 9);
+  EXPECT_EQ(knob->GetComponent<Door>()->target.Get(), knob->FindChild("Grip"));  // template paths are its own
+  EXPECT_EQ(knob->LocalPosition(), (engine::Vec2{3, 0}));
+
+  engine::GameObject* live = engine::Instantiate("Knob");
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(live->GetComponent<Door>()->target.Get(), live->FindChild("Grip"));
+}
+
+TEST_F(SceneFiles, BadInputIsAnErrorLineAndTheCurrentSceneStays) {
+  Write("scenes/Good.json", R"({"objects": [{"name": "Here"}]})");
+  Write("scenes/Broken.json", R"({"objects": [{"name": "X", "components": [{"type": "Door", "count": "many"}]})");
+  Write("scenes/Dangling.json", R"({"objects": [{"name": "X", "components": [{"type": "Door", "target": "Nope"}]}]})");
+  Write("scenes/Typo.json", R"({"objects": [{"name": "X", "components": [{"type": "Dor"}, {"type": "Door", "cont": 1}]}]})");
+  auto* sm = engine::SceneManager::Get();
+  ASSERT_TRUE(sm->LoadSceneNow("Good"));
+  struct Case {
+    const char* scene;
+    const char* fragment;
+  } cases[] = {
+      {"Missing", "scene \"Missing\" not found"},
+      {"Broken", "not valid JSON"},
+      {"Dangling", "reference \"Nope\" names nothing"},
+      {"Typo", "unknown component type \"Dor\""},
+      {"Typo", "unknown field \"cont\" on Door"},
+      {"../etc/passwd", "not found"},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    sm->LoadScene(c.scene);
+    world.Frame(0.02f);
+    EXPECT_TRUE(log.Contains(c.fragment)) << c.scene << " should say: " << c.fragment;
+    EXPECT_FALSE(log.Errors().empty());
+    EXPECT_EQ(sm->ActiveSceneName(), "Good");
+    EXPECT_NE(world.FindByName("Here"), nullptr);
+    EXPECT_EQ(world.FindByName("X"), nullptr);  // nothing of the bad file is left behind
+  }
+}
+
+TEST_F(SceneFiles, CheckerNamesFilePathAndFaultOfMisspeltCalls) {
+  auto faults = engine::CheckSceneText(R"({"objects": [
+      {"name": "A", "components": [{"type": "Door", "receiver": "B", "handler": "Opne",
+                                    "onOpen": [{"target": "B", "method": "Close"}]}]},
+      {"name": "B", "components": [{"type": "Door"}]}]})",
+                                       "scenes/Test.json");
+  ASSERT_EQ(faults.size(), 2u);
+  auto said = [&](const std::string& fragment) {
+    for (auto& f : faults)
+      if (f.find(fragment) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(said("scenes/Test.json: A: Door.handler: no component of \"B\" has a method \"Opne\""));
+  EXPECT_TRUE(said("scenes/Test.json: A: Door.onOpen: no method \"Close\" on \"B\""));
+
+  EXPECT_TRUE(engine::CheckSceneText(R"({"objects": [{"name": "A", "components": [
+      {"type": "Door", "receiver": "A", "handler": "Open", "onOpen": [{"target": "A:Door", "method": "Open"}]}]}]})",
+                                     "ok.json")
+                  .empty());
+}
+
+TEST_F(SceneFiles, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
+  Write("scenes/One.json", R"({"objects": [{"name": "Keep", "persistent": true}, {"name": "Old"}]})");
+  Write("scenes/Two.json", R"({"objects": [{"name": "New"}]})");
+  auto* sm = engine::SceneManager::Get();
+  ASSERT_TRUE(sm->LoadSceneNow("One"));
+  sm->LoadScene("Two");
+  EXPECT_NE(world.FindByName("Old"), nullptr);  // waits for the end of the frame
+  world.Frame(0.02f);
+  EXPECT_EQ(world.FindByName("Old"), nullptr);
+  EXPECT_NE(world.FindByName("New"), nullptr);
+  EXPECT_NE(world.FindByName("Keep"), nullptr);
+  EXPECT_EQ(sm->ActiveSceneName(), "Two");
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs everything Tiny Day needs on Debian 12 (as root), then configures and
+# builds it. Safe to run again: packages already present are not fetched twice.
+#   tools/setup.sh [BUILD_DIR] [extra cmake arguments...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+shift || true
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config git ca-certificates
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
+  festival festvox-us-slt-hts fonts-quicksand fonts-dejavu-core
+  nodejs npm
+  xvfb xdotool imagemagick
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Build-time art (Twemoji props) comes from the npm registry, pinned by the lock file.
+if [[ ! -d node_modules/@twemoji/svg ]]; then
+  npm ci --prefix . --no-audit --no-fund
+fi
+
+cmake -S . -B "$build" -G Ninja "$@"
+cmake --build "$build" -j "$(nproc)"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up (if needed), builds and runs every test headless.
+#   tools/test.sh            the normal build, in build-test/
+#   tools/test.sh --sanitize the address + undefined-behaviour build, in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+if [[ ${1:-} == --sanitize ]]; then
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  bash tools/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTINYDAY_SANITIZE=ON -DTINYDAY_BENCH=OFF
+  dir=build-asan
+else
+  bash tools/setup.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  dir=build-test
+fi
+./$dir/app/tinyday --check
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 300
