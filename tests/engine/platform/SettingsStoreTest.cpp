@@ -86,8 +86,11 @@ TEST(SqliteSettingsStore, ValuesSurviveReopening) {
 
 std::vector<fs::path> SetAsideFiles(const fs::path& folder) {
   std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().starts_with("settings.db.broken-")) found.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    bool journal = name.ends_with("-journal") || name.ends_with("-wal") || name.ends_with("-shm");
+    if (name.starts_with("settings.db.broken-") && !journal) found.push_back(entry.path());
+  }
   return found;
 }
 
@@ -123,6 +126,27 @@ TEST(SqliteSettingsStore, UnreadableFileIsSetAsideAndDefaultsApply) {
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, c.bytes);
   }
+}
+
+TEST(SqliteSettingsStore, FileLockedByAnotherWriterIsSetAside) {
+  TempDir dir;
+  fs::path file = dir.Path() / "settings.db";
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "CREATE TABLE t(x); BEGIN EXCLUSIVE; INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    LogCapture log;
+    SqliteSettingsStore store(dir.Path());
+    EXPECT_TRUE(log.Contains("set aside"));
+    EXPECT_EQ(store.GetInt("Scene", 0), 0);
+    store.SetInt("Scene", 3);
+    EXPECT_EQ(store.GetInt("Scene", 0), 3);
+  }
+  sqlite3_close(holder);
+  EXPECT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
+  SqliteSettingsStore reopened(dir.Path());
+  EXPECT_EQ(reopened.GetInt("Scene", 0), 3) << "the fresh file is the one in use";
 }
 
 TEST(SqliteSettingsStore, FolderThatCannotHoldAFileFallsBackToMemory) {
