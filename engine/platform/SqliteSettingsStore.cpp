@@ -25,9 +25,9 @@ constexpr const char* statementSql[StatementCount] = {
     "DELETE FROM texts WHERE key = ?1",
 };
 
-// Errors after which the file itself is suspect; anything else (a full disk, a
+// Errors after which the file itself is in doubt; anything else (a full disk, a
 // busy lock that outlived the timeout on one write) leaves the file alone.
-bool FileIsSuspect(int code) {
+bool FileInDoubt(int code) {
   int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
 }
@@ -143,7 +143,7 @@ struct SqliteSettingsStore::Impl {
   }
 
   // Runs one statement with the key (and value) bound. Returns the step result;
-  // a failure is logged, and a suspect file is set aside and the statement retried once.
+  // a failure is logged, and a file in doubt is set aside and the statement retried once.
   template <class Bind, class Read>
   bool Run(Statement which, std::string_view key, Bind bind, Read read) {
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -160,7 +160,7 @@ struct SqliteSettingsStore::Impl {
       sqlite3_clear_bindings(s);
       if (ok) return true;
       Log::Error("settings: key \"" + std::string(key) + "\": " + message);
-      if (attempt > 0 || !FileIsSuspect(extended) || !persistent) return false;
+      if (attempt > 0 || !FileInDoubt(extended) || !persistent) return false;
       Close();
       SetAside();
       Open();
