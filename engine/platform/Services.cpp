@@ -1,0 +1,57 @@
+#include "engine/platform/Services.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/ScriptedHttpClient.h"
+#include "engine/platform/SimulatedAdsProvider.h"
+#include "engine/platform/SqliteSettingsStore.h"
+
+namespace engine {
+
+PlatformServices& Platform() {
+  static PlatformServices none;
+  World* w = World::Current();
+  PlatformSystem* s = w ? w->GetSystem<PlatformSystem>() : nullptr;
+  return s ? s->services : none;
+}
+
+PlatformSystem::PlatformSystem(const PlatformOptions& options) {
+  services.config = AppConfig::Load(options.configProfile);
+  if (options.memoryStore) settings = std::make_unique<MemorySettingsStore>();
+  else settings = std::make_unique<SqliteSettingsStore>();
+  if (options.scriptedHttp) http = std::make_unique<ScriptedHttpClient>();
+  else http = std::make_unique<CurlHttpClient>();
+  if (options.fakeDevice) device = std::make_unique<FakeDevice>();
+  else device = std::make_unique<SdlDevice>();
+  auto simulated = std::make_unique<SimulatedAdsProvider>();
+  services.simulatedAds = simulated.get();
+  ads = std::move(simulated);
+  remoteConfig = std::make_unique<RemoteConfig>(*http, *settings, services.config.remoteConfigUrl);
+  images = std::make_unique<ImageDownloader>(*http);
+  review = std::make_unique<InGameStoreReview>(*device);
+  services.settings = settings.get();
+  services.http = http.get();
+  services.device = device.get();
+  services.ads = ads.get();
+  services.remoteConfig = remoteConfig.get();
+  services.images = images.get();
+  services.review = review.get();
+}
+
+PlatformSystem::~PlatformSystem() = default;
+
+void PlatformSystem::Input(float unscaledDt) {
+  http->Poll();
+  ads->Update(unscaledDt);
+  remoteConfig->Poll();
+  images->Poll();
+  review->Poll();
+}
+
+PlatformSystem* InstallPlatform(World& world, const PlatformOptions& options) {
+  if (auto* s = world.GetSystem<PlatformSystem>()) return s;
+  return world.AddSystem<PlatformSystem>(options);
+}
+
+}  // namespace engine
