@@ -1,5 +1,6 @@
 #include "engine/platform/Services.h"
 
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/MemorySettingsStore.h"
@@ -18,8 +19,13 @@ PlatformServices& Platform() {
 
 PlatformSystem::PlatformSystem(const PlatformOptions& options) {
   services.config = AppConfig::Load(options.configProfile);
-  if (options.memoryStore) settings = std::make_unique<MemorySettingsStore>();
-  else settings = std::make_unique<SqliteSettingsStore>();
+  if (options.memoryStore) {
+    settings = std::make_unique<MemorySettingsStore>();
+    remoteValues = std::make_unique<MemorySettingsStore>();
+  } else {
+    settings = std::make_unique<SqliteSettingsStore>();
+    remoteValues = std::make_unique<SqliteSettingsStore>(Paths::DataDir(), "remote-config.db");
+  }
   if (options.scriptedHttp) http = std::make_unique<ScriptedHttpClient>();
   else http = std::make_unique<CurlHttpClient>();
   if (options.fakeDevice) device = std::make_unique<FakeDevice>();
@@ -27,7 +33,7 @@ PlatformSystem::PlatformSystem(const PlatformOptions& options) {
   auto simulated = std::make_unique<SimulatedAdsProvider>();
   services.simulatedAds = simulated.get();
   ads = std::move(simulated);
-  remoteConfig = std::make_unique<RemoteConfig>(*http, *settings, services.config.remoteConfigUrl);
+  remoteConfig = std::make_unique<RemoteConfig>(*http, *remoteValues, services.config.remoteConfigUrl);
   images = std::make_unique<ImageDownloader>(*http);
   review = std::make_unique<InGameStoreReview>(*device);
   services.settings = settings.get();

@@ -50,6 +50,7 @@ class PlatformSystem : public System {
 
  private:
   std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<SettingsStore> remoteValues;  // apart from the game's keys
   std::unique_ptr<HttpClient> http;
   std::unique_ptr<Device> device;
   std::unique_ptr<AdsProvider> ads;
