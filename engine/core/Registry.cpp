@@ -80,6 +80,8 @@ TypeInfo& Registry::Slot(const std::type_index& type, const std::string& name) {
   Store& s = TheStore();
   auto it = s.byType.find(type);
   if (it != s.byType.end()) return *it->second;
+  if (s.byName.count(name))
+    Log::Error("registry: two component types share the name \"" + name + "\"; scenes get the later one");
   auto info = std::make_unique<TypeInfo>();
   info->name = name;
   TypeInfo* raw = info.get();
