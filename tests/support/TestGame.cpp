@@ -1,0 +1,85 @@
+#include "tests/support/TestGame.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Game.h"
+
+namespace testsupport {
+namespace fs = std::filesystem;
+
+TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCapture>(options.echoLog)) {
+  static std::atomic<int> counter{0};
+  if (options.dataDir.empty()) {
+    dataDir = fs::temp_directory_path() /
+              ("tinyday-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dataDir);
+    ownsDataDir = true;
+  } else {
+    dataDir = options.dataDir;
+  }
+  fs::create_directories(dataDir);
+  engine::Paths::SetDataDir(dataDir);
+  engine::Paths::SetAssetRoots({TINYDAY_GENERATED_ASSETS, TINYDAY_SOURCE_ASSETS});
+  engine::ClearTemplateCache();
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
+  engine::Random::Seed(options.seed);
+  world = std::make_unique<engine::World>();
+  engine::RuntimeOptions runtime;
+  runtime.headless = true;
+  runtime.platform.memoryStore = options.memoryStore;
+  runtime.platform.scriptedHttp = options.scriptedHttp;
+  runtime.platform.fakeDevice = true;
+  engine::InstallEngine(*world, runtime);
+  // Tests never reach past the loopback range: every remote address starts empty
+  // and a test that needs one points it at its own server.
+  auto& config = engine::Platform().config;
+  config.connectivityCheckUrl.clear();
+  config.remoteConfigUrl.clear();
+  config.moreGamesListUrl.clear();
+}
+
+TestGame::~TestGame() {
+  world.reset();
+  if (ownsDataDir) {
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+  }
+}
+
+bool TestGame::LoadScene(const std::string& name) { return engine::SceneManager::Get()->LoadSceneNow(name); }
+
+void TestGame::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) world->Frame(frameSeconds);
+}
+
+void TestGame::RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / frameSeconds + 0.5f)); }
+
+bool TestGame::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
+  int frames = static_cast<int>(maxSeconds / frameSeconds + 0.5f);
+  for (int i = 0; i < frames; ++i) {
+    if (condition()) return true;
+    world->Frame(frameSeconds);
+  }
+  return condition();
+}
+
+engine::GameObject* TestGame::Find(const std::string& path) const {
+  auto slash = path.find('/');
+  std::string first = path.substr(0, slash);
+  for (engine::GameObject* root : world->Roots())
+    if (root->Name() == first) {
+      if (slash == std::string::npos) return root;
+      if (auto* o = root->FindChild(path.substr(slash + 1))) return o;
+    }
+  return nullptr;
+}
+
+}  // namespace testsupport
