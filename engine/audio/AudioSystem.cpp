@@ -1,0 +1,44 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(World& world, AudioBackend backend) : world(world) {
+  if (backend == AudioBackend::Mixer) {
+    std::string error;
+    output = MakeMixerOutput(error);
+    device = output != nullptr;
+    if (!output) Log::Error("audio: no sound device (" + error + "); the game runs on silently");
+  }
+  if (!output) output = MakeNullOutput();
+}
+
+void AudioSystem::LateUpdate(float dt) { output->Advance(dt, world.Time().unscaledDeltaTime); }
+
+void AudioSystem::SetPaused(bool value) {
+  paused = value;
+  output->SetPaused(value);
+}
+
+AudioSystem* InstallAudio(World& world, AudioBackend backend) {
+  if (auto* existing = world.GetSystem<AudioSystem>()) return existing;
+  return world.AddSystem<AudioSystem>(world, backend);
+}
+
+void RegisterAudioTypes() { Registry::Register<AudioSource>("AudioSource"); }
+
+namespace Audio {
+void SetPaused(bool value) {
+  if (World* w = World::Current())
+    if (auto* s = w->GetSystem<AudioSystem>()) s->SetPaused(value);
+}
+bool Paused() {
+  World* w = World::Current();
+  auto* s = w ? w->GetSystem<AudioSystem>() : nullptr;
+  return s && s->Paused();
+}
+}  // namespace Audio
+
+}  // namespace engine

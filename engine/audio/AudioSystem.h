@@ -1,0 +1,46 @@
+#pragma once
+// The audio module's frame hook and its output. With the mixer backend, a
+// machine without a sound device gets exactly one error line and the game runs
+// on silently, its sounds timed as the null backend times them.
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/System.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+enum class AudioBackend { Mixer, Null };
+
+class AudioSystem : public System {
+ public:
+  AudioSystem(World& world, AudioBackend backend);
+  void LateUpdate(float dt) override;
+
+  AudioOutput& Output() { return *output; }
+  // True when sound reaches a device.
+  bool HasDevice() const { return device; }
+  void SetPaused(bool value);
+  bool Paused() const { return paused; }
+
+ private:
+  World& world;
+  std::unique_ptr<AudioOutput> output;
+  bool device = false;
+  bool paused = false;
+};
+
+// Adds the system (once; later calls return the same one).
+AudioSystem* InstallAudio(World& world, AudioBackend backend);
+// Registers AudioSource. Idempotent.
+void RegisterAudioTypes();
+
+namespace Audio {
+// The global pause of every source in the current world (new sounds start
+// paused while it holds).
+void SetPaused(bool paused);
+bool Paused();
+}  // namespace Audio
+
+}  // namespace engine
