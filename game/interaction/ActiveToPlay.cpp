@@ -1,0 +1,33 @@
+#include "game/interaction/ActiveToPlay.h"
+
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/UIImage.h"
+#include "game/effects/ObjectParts.h"
+#include "game/interaction/GetLocalPosToUseDrap.h"
+
+namespace game {
+
+void ActiveToPlay::Active() {
+  if (GetWorld().Time().timeScale == 0) return;
+  if (Help) Help->SetActive(true);
+  if (IsGetLocal)
+    if (auto* local = GetComponent<GetLocalPosToUseDrap>()) local->GetLocal();
+  if (auto* image = GetComponent<engine::UIImage>()) image->color = engine::Color::White();
+  if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->color = engine::Color::White();
+  if (HasCollider(Object())) SetColliderEnabled(Object(), true);
+  if (ActiveAnimator && HasAnimator(Object())) {
+    SetAnimatorEnabled(Object(), true);
+    SetAnimatorState(Object(), StateAnimatorActive);
+  }
+}
+
+void ActiveToPlay::Reflect(engine::TypeBuilder<ActiveToPlay>& t) {
+  t.Field("Help", &ActiveToPlay::Help);
+  t.Field("ActiveAnimator", &ActiveToPlay::ActiveAnimator);
+  t.Field("StateAnimatorActive", &ActiveToPlay::StateAnimatorActive);
+  t.Field("IsGetLocal", &ActiveToPlay::IsGetLocal);
+  t.Method("Active", &ActiveToPlay::Active);
+}
+
+}  // namespace game

@@ -1,0 +1,220 @@
+#include "game/interaction/DrapItem.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/effects/Guarded.h"
+#include "game/effects/ObjectParts.h"
+#include "game/effects/SoundSetting.h"
+#include "game/interaction/ActiveToPlay.h"
+
+namespace game {
+
+namespace {
+bool Paused(const engine::Component& c) { return c.GetWorld().Time().timeScale == 0; }
+}  // namespace
+
+void DrapItem::SetActiveIfSet(engine::ObjectRef& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+void DrapItem::Start() {
+  if (ChangeSpriteOnMouseDown && SpriteRenderChange) Sprite_Up = SpriteRenderChange->sprite;
+  RotateValueDefault = Object().LocalRotation();
+}
+
+void DrapItem::OnMouseDown() {
+  if (Paused(*this) || !ColliderEnabled(Object())) return;
+  if (DisableAnimatorWhenDrap) DisableAnimator();
+  if (engine::GameObject* bg = GetWorld().FindByName("BG")) bg->SendMessage("PlaySoundTouch");
+  SetActiveIfSet(effDrapping, true);
+  if (PlaySoundDrap) PlayAudio();
+  SetActiveIfSet(GrButtonSetting, false);
+  if (IsCloseEyeWhenDrap) SetEyesClosed(true);
+  if (ChangeSpriteOnMouseDown && SpriteRenderChange) SpriteRenderChange->sprite = Sprite_Down;
+  if (IsRotateDrap) TiltTo(RotateValue, 0.3f);
+}
+
+void DrapItem::Update() {
+  if (Paused(*this)) return;
+  if (TouchWentDown() && ColliderContains(Object(), TouchWorldPoint())) PickUp();
+  if (moving) Follow();
+  if (TouchWentUp() && moving) {
+    moving = false;
+    RestorePosition();
+  }
+}
+
+void DrapItem::PickUp() {
+  SetActiveIfSet(Help1, false);
+  SetActiveIfSet(Help2, true);
+  SetActiveIfSet(Shadow, false);
+  moving = true;
+  AddLayer(layerDrapSub);
+}
+
+void DrapItem::Follow() {
+  engine::Vec2 point = TouchWorldPoint();
+  engine::Vec2 at = Object().Position();
+  switch (type) {
+    case DragType::Drag_X: at.x = point.x; break;
+    case DragType::Drag_Y: at.y = point.y; break;
+    case DragType::Drag_XY: at = point; break;
+    default: return;
+  }
+  Object().SetPosition(at);
+}
+
+void DrapItem::OnMouseUp() {
+  // After StopMove the touch area is off and the pressed look stays.
+  if (!ColliderEnabled(Object())) return;
+  BackUpSprite();
+  if (IsCloseEyeWhenDrap) SetEyesClosed(false);
+  SetActiveIfSet(effDrapping, false);
+  if (PlaySoundDrap) StopDragSound();
+  if (IsRotateDrap) TiltTo(RotateValueDefault, 0);
+  SetActiveIfSet(GrButtonSetting, true);
+}
+
+void DrapItem::RestorePosition() {
+  if (IsCloseEyeWhenDrap) SetEyesClosed(false);
+  SetActiveIfSet(Help2, false);
+  engine::Tween::MoveLocal(Object(), positionDefaultToUse, 1.f);
+  Invoke("FinishBack", 1.f);
+  // Not catchable while it travels home.
+  SetColliderEnabled(Object(), false);
+  SetActiveIfSet(GrButtonSetting, true);
+}
+
+void DrapItem::FinishBack() {
+  SetColliderEnabled(Object(), true);
+  if (DisableAnimatorWhenDrap) {
+    SetAnimatorEnabled(Object(), true);
+    auto* active = GetComponent<ActiveToPlay>();
+    SetAnimatorState(Object(), active ? active->StateAnimatorActive : 0);
+  }
+  if (moving) return;  // caught again on the way
+  BackupHelp();
+  BackupLayer();
+  BackUpSprite();
+  SetActiveIfSet(GrButtonSetting, true);
+}
+
+void DrapItem::StopMove(bool destroyHelp1) {
+  if (destroyHelp1 && Help1) GetWorld().Destroy(Help1.Get());
+  if (PlaySoundDrap) StopDragSound();
+  if (IsCloseEyeWhenDrap) SetEyesClosed(false);
+  if (DisableAnimatorWhenDrap) DisableAnimator();
+  SetActiveIfSet(effDrapping, false);
+  SetColliderEnabled(Object(), false);
+  moving = false;
+  SetActiveIfSet(Help2, false);
+  SetActiveIfSet(GrButtonSetting, true);
+}
+
+void DrapItem::SetPosDefault_NotMoveEff() {
+  if (IsRotateDrap) TiltTo(RotateValueDefault, 0);
+  if (PlaySoundDrap) StopDragSound();
+  BackUpSprite();
+  Object().SetLocalPosition(positionDefaultToUse);
+  SetColliderEnabled(Object(), false);
+  Object().SetLocalScale({1, 1});
+  SetActiveIfSet(Shadow, true);
+  BackupLayer();
+  SetActiveIfSet(GrButtonSetting, true);
+}
+
+void DrapItem::SetPosDefault_MoveEff() {
+  if (PlaySoundDrap) StopDragSound();
+  if (IsRotateDrap) TiltTo(RotateValueDefault, 0);
+  BackUpSprite();
+  engine::Tween::MoveLocal(Object(), positionDefaultToUse, 1.f).OnComplete(Guarded(*this, [](DrapItem& me) {
+    me.RestorePosDefaultDone();
+  }));
+}
+
+void DrapItem::RestorePosDefaultDone() {
+  BackupLayer();
+  // Off here, where every other path switches the settings group on.
+  SetActiveIfSet(GrButtonSetting, false);
+  SetActiveIfSet(Shadow, true);
+}
+
+void DrapItem::AddLayer(int k) {
+  if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->order += k;
+  for (auto& child : OJChild)
+    if (child)
+      if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->order += k;
+}
+
+void DrapItem::PlayAudio() {
+  if (!ClipSet(audio_drap) || !SoundIsOn()) return;
+  PlayClipLooped(Object(), audio_drap, 1.f);
+}
+
+void DrapItem::StopDragSound() { StopClip(Object()); }
+
+void DrapItem::BackUpSprite() {
+  if (ChangeSpriteOnMouseDown && SpriteRenderChange) SpriteRenderChange->sprite = Sprite_Up;
+}
+
+void DrapItem::BackupHelp() {
+  SetActiveIfSet(Shadow, true);
+  SetActiveIfSet(Help1, true);
+}
+
+void DrapItem::BackupLayer() { AddLayer(-layerDrapSub); }
+
+void DrapItem::DisableAnimator() {
+  SetAnimatorEnabled(Object(), false);
+  SetAnimatorState(Object(), 0);
+}
+
+void DrapItem::SetEyesClosed(bool closed) {
+  if (EyeAniamtor) EyeAniamtor->SetState(closed ? 1 : 0);
+}
+
+void DrapItem::TiltTo(float degrees, float seconds) {
+  // One tilt at a time: a pending 0.3 s tilt must not win over the snap back.
+  tilt.Kill();
+  tilt = engine::Tween::Rotate(Object(), degrees, seconds);
+}
+
+void DrapItem::Reflect(engine::TypeBuilder<DrapItem>& t) {
+  t.Field("type", &DrapItem::type);
+  t.Field("Help1", &DrapItem::Help1);
+  t.Field("Help2", &DrapItem::Help2);
+  t.Field("positionDefaultToUse", &DrapItem::positionDefaultToUse);
+  t.Field("layerDrapSub", &DrapItem::layerDrapSub);
+  t.Field("OJChild", &DrapItem::OJChild);
+  t.Field("Shadow", &DrapItem::Shadow);
+  t.Field("ChangeSpriteOnMouseDown", &DrapItem::ChangeSpriteOnMouseDown);
+  t.Field("SpriteRenderChange", &DrapItem::SpriteRenderChange);
+  t.Field("Sprite_Down", &DrapItem::Sprite_Down);
+  t.Field("Sprite_Up", &DrapItem::Sprite_Up);
+  t.Field("PlaySoundDrap", &DrapItem::PlaySoundDrap);
+  t.Field("audio_drap", &DrapItem::audio_drap);
+  t.Field("effDrapping", &DrapItem::effDrapping);
+  t.Field("IsCloseEyeWhenDrap", &DrapItem::IsCloseEyeWhenDrap);
+  t.Field("EyeAniamtor", &DrapItem::EyeAniamtor);
+  t.Field("IsRotateDrap", &DrapItem::IsRotateDrap);
+  t.Field("RotateValue", &DrapItem::RotateValue);
+  t.Field("DisableAnimatorWhenDrap", &DrapItem::DisableAnimatorWhenDrap);
+  t.Field("GrButtonSetting", &DrapItem::GrButtonSetting);
+  t.Field("RotateValueDefault", &DrapItem::RotateValueDefault);
+  t.Field("moving", &DrapItem::moving);
+  t.Method("StopMove", &DrapItem::StopMove);
+  t.Method("SetPosDefault_NotMoveEff", &DrapItem::SetPosDefault_NotMoveEff);
+  t.Method("SetPosDefault_MoveEff", &DrapItem::SetPosDefault_MoveEff);
+  t.Method("AddLayer", &DrapItem::AddLayer);
+  t.Method("PlayAudio", &DrapItem::PlayAudio);
+  t.Method("BackUpSprite", &DrapItem::BackUpSprite);
+  t.Method("RestorePosition", &DrapItem::RestorePosition);
+  t.Method("FinishBack", &DrapItem::FinishBack);
+  t.Method("BackupHelp", &DrapItem::BackupHelp);
+  t.Method("BackupLayer", &DrapItem::BackupLayer);
+  t.Method("RestorePosDefaultDone", &DrapItem::RestorePosDefaultDone);
+  t.Method("DisableAnimator", &DrapItem::DisableAnimator);
+}
+
+}  // namespace game

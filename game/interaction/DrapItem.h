@@ -1,0 +1,90 @@
+#pragma once
+// Makes its object draggable by the child's finger. DrapItem owns the drag
+// itself (pick-up, following, draw order, hints, shadow, drag effect and sound,
+// tilt, sprite swap, closed eyes, the trip home after a release elsewhere); it
+// never decides success. The level script on the same object does, in its
+// trigger handler, and then calls StopMove and exactly one SetPosDefault_…
+// (or destroys the item): the raise of the order in layer at pick-up and the
+// lowering on the way back are additive, so an extra call shifts the item.
+//
+//   state      touch area  moving  order in layer
+//   resting    on          false   base
+//   dragged    on          true    base + layerDrapSub
+//   returning  off         false   base + layerDrapSub   (FinishBack after 1 s)
+//   caught     off         false   base + layerDrapSub   (after StopMove)
+//   used       off         false   base                  (after SetPosDefault_…)
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}
+
+namespace game {
+
+class DrapItem : public engine::Component {
+ public:
+  enum class DragType { Drag_X = 0, Drag_Y = 1, Drag_XY = 2 };
+
+  DragType type = DragType::Drag_XY;
+  engine::ObjectRef Help1;
+  engine::ObjectRef Help2;
+  engine::Vec2 positionDefaultToUse;
+  int layerDrapSub = 0;
+  std::vector<engine::ObjectRef> OJChild;
+  engine::ObjectRef Shadow;
+  bool ChangeSpriteOnMouseDown = false;
+  engine::Ref<engine::SpriteRenderer> SpriteRenderChange;
+  engine::Sprite Sprite_Down;
+  engine::Sprite Sprite_Up;
+  bool PlaySoundDrap = false;
+  engine::AudioClip audio_drap;
+  engine::ObjectRef effDrapping;
+  bool IsCloseEyeWhenDrap = false;
+  engine::Ref<engine::Animator> EyeAniamtor;
+  bool IsRotateDrap = false;
+  float RotateValue = 0;  // the tilt while dragged, degrees about the depth axis
+  bool DisableAnimatorWhenDrap = false;
+  engine::ObjectRef GrButtonSetting;
+  float RotateValueDefault = 0;
+  bool moving = false;
+
+  void StopMove(bool destroyHelp1);
+  void SetPosDefault_NotMoveEff();
+  void SetPosDefault_MoveEff();
+  void AddLayer(int k);
+
+  // The steps of the drag, public because the game calls some by name.
+  void PlayAudio();
+  void BackUpSprite();
+  void RestorePosition();
+  void FinishBack();
+  void BackupHelp();
+  void BackupLayer();
+  void RestorePosDefaultDone();
+  void DisableAnimator();
+
+  void Start() override;
+  void Update() override;
+  void OnMouseDown() override;
+  void OnMouseUp() override;
+  static void Reflect(engine::TypeBuilder<DrapItem>& t);
+
+ private:
+  void PickUp();
+  void Follow();
+  void SetEyesClosed(bool closed);
+  void StopDragSound();
+  void TiltTo(float degrees, float seconds);
+  void SetActiveIfSet(engine::ObjectRef& object, bool on);
+  engine::TweenHandle tilt;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/interaction/InteractionTypes.h"
+
+#include "engine/core/Registry.h"
+#include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/DrapItem.h"
+#include "game/interaction/DrapToShowAction.h"
+#include "game/interaction/GetHelpWithName.h"
+#include "game/interaction/GetLocalPosToUseDrap.h"
+#include "game/interaction/HintList.h"
+#include "game/interaction/ShowPopup.h"
+#include "game/interaction/dev/DragPlaygroundTarget.h"
+
+namespace game {
+
+void RegisterInteractionTypes() {
+  engine::RegisterEnum<DrapItem::DragType>({{"Drag_X", DrapItem::DragType::Drag_X},
+                                            {"Drag_Y", DrapItem::DragType::Drag_Y},
+                                            {"Drag_XY", DrapItem::DragType::Drag_XY}});
+  engine::Registry::Register<DrapItem>("DrapItem");
+  engine::Registry::Register<GetLocalPosToUseDrap>("GetLocalPosToUseDrap");
+  engine::Registry::Register<ActiveToPlay>("ActiveToPlay");
+  engine::Registry::Register<GetHelpWithName>("GetHelpWithName");
+  engine::Registry::Register<ShowHelps>("ShowHelps");
+  engine::Registry::Register<ShowHelpMulti>("ShowHelpMulti");
+#if __has_include("engine/physics/Collider2D.h")
+  engine::Registry::Register<DrapToShowAction>("DrapToShowAction");
+#endif
+  engine::Registry::Register<ShowPopup>("ShowPopup");
+  // Development only: the drag playground's target.
+#if __has_include("engine/physics/Collider2D.h")
+  engine::Registry::Register<DragPlaygroundTarget>("DragPlaygroundTarget");
+#endif
+}
+
+}  // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the interaction core: draggable items, activation and hints
+// (idempotent).
+namespace game {
+void RegisterInteractionTypes();
+}
