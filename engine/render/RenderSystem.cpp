@@ -1,0 +1,314 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/UIButton.h"
+#include "engine/render/UIImage.h"
+#include "engine/render/UIText.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Rect Letterbox(float w, float h, float aspect) {
+  float vw = std::min(w, h * aspect);
+  float vh = vw / aspect;
+  return {std::floor((w - vw) / 2), std::floor((h - vh) / 2), vw, vh};
+}
+
+struct ViewTransform {
+  Rect viewport;
+  Vec2 center;
+  float ppu;  // output pixels per world unit
+  Vec2 ToScreen(Vec2 p) const {
+    return {viewport.x + viewport.w / 2 + (p.x - center.x) * ppu, viewport.y + viewport.h / 2 - (p.y - center.y) * ppu};
+  }
+};
+
+void SetClip(SDL_Renderer* r, Rect c) {
+  SDL_Rect rect{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                static_cast<int>(std::ceil(c.x + c.w)) - static_cast<int>(std::floor(c.x)),
+                static_cast<int>(std::ceil(c.y + c.h)) - static_cast<int>(std::floor(c.y))};
+  SDL_RenderSetClipRect(r, &rect);
+}
+
+void Tint(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+// A quad of w x h output pixels whose pivot (normalised, from bottom-left) lands on `at`,
+// turned by `degrees` counter-clockwise about it. Mirroring keeps the pivot in place.
+void DrawQuad(SDL_Renderer* r, SDL_Texture* t, Vec2 at, float w, float h, Vec2 pivot, float degrees, bool mirrorX,
+              bool mirrorY, Color c) {
+  if (!t || c.a <= 0 || w <= 0 || h <= 0) return;
+  if (mirrorX) pivot.x = 1 - pivot.x;
+  if (mirrorY) pivot.y = 1 - pivot.y;
+  SDL_FRect dst{at.x - pivot.x * w, at.y - (1 - pivot.y) * h, w, h};
+  SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
+  int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  Tint(t, c);
+  SDL_RenderCopyExF(r, t, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+struct WorldItem {
+  int layer, order;
+  SpriteRenderer* sprite;
+  ParticleEmitter* emitter;
+};
+
+void Collect(GameObject& o, SortingLayers& layers, std::vector<WorldItem>& out) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return;
+  for (auto& c : o.Components()) {
+    if (!c->Enabled() || c->IsDestroyed()) continue;
+    if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) {
+      if (!s->sprite.Empty() && s->color.a > 0) out.push_back({layers.Index(s->sortingLayer), s->order, s, nullptr});
+    } else if (auto* e = dynamic_cast<ParticleEmitter*>(c.get())) {
+      if (!e->Particles().empty()) out.push_back({layers.Index(e->sortingLayer), e->order, nullptr, e});
+    }
+  }
+  for (GameObject* child : o.Children()) Collect(*child, layers, out);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& w, RenderBackend kind, RenderConfig cfg)
+    : world(w), backend(kind), config(std::move(cfg)) {
+  config.width = std::max(config.width, 1);
+  config.height = std::max(config.height, 1);
+  if (backend == RenderBackend::Window) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Log::Error(std::string("no window: SDL video did not start (") + SDL_GetError() + "); drawing off-screen");
+      backend = RenderBackend::Offscreen;
+    } else {
+      window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      if (!window) {
+        Log::Error(std::string("no window (") + SDL_GetError() + "); drawing off-screen");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        backend = RenderBackend::Offscreen;
+      } else {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer = SDL_CreateRenderer(window, -1, flags);
+        if (!renderer) {
+          Log::Info(std::string("accelerated renderer unavailable (") + SDL_GetError() + "); using the software one");
+          renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer) Log::Error(std::string("no renderer: ") + SDL_GetError());
+      }
+    }
+  }
+  if (backend == RenderBackend::Offscreen) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+      Log::Error(std::string("no off-screen renderer (") + SDL_GetError() + "); drawing nothing");
+      backend = RenderBackend::Null;
+    }
+  }
+  if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+RenderSystem::~RenderSystem() {
+  Texture::ReleaseAllGpu();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+  if (window) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+int RenderSystem::OutputWidth() const {
+  int w = config.width, h = config.height;
+  if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+  return w;
+}
+
+int RenderSystem::OutputHeight() const {
+  int w = config.width, h = config.height;
+  if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+  return h;
+}
+
+CameraView RenderSystem::MainView() const { return CameraView{}; }
+
+Rect RenderSystem::Viewport() const {
+  return Letterbox(static_cast<float>(OutputWidth()), static_cast<float>(OutputHeight()), MainView().aspect);
+}
+
+Vec2 RenderSystem::WorldToScreen(Vec2 p) const {
+  CameraView v = MainView();
+  Rect vp = Viewport();
+  return ViewTransform{vp, v.center, vp.h / v.height}.ToScreen(p);
+}
+
+Vec2 RenderSystem::ScreenToWorld(Vec2 s) const {
+  CameraView v = MainView();
+  Rect vp = Viewport();
+  float ppu = vp.h / v.height;
+  return {v.center.x + (s.x - vp.x - vp.w / 2) / ppu, v.center.y - (s.y - vp.y - vp.h / 2) / ppu};
+}
+
+bool RenderSystem::Pointer(PointerPhase phase, Vec2 screen) {
+  // Laid out afresh: objects may have gone since the last frame was drawn.
+  ui.Build(world, Viewport());
+  return ui.Pointer(phase, screen);
+}
+
+bool RenderSystem::UiBlocks(Vec2 screen) {
+  ui.Build(world, Viewport());
+  return ui.Blocks(screen);
+}
+
+void RenderSystem::LateUpdate(float dt) {
+  for (ParticleEmitter* e : world.FindComponentsOfType<ParticleEmitter>())
+    if (e->Enabled()) e->Step(dt);
+}
+
+void RenderSystem::DrawWorld(const CameraView& view, Rect vp, const Texture* exclude) {
+  SDL_SetRenderDrawColor(renderer, Byte(view.background.r), Byte(view.background.g), Byte(view.background.b),
+                         Byte(view.background.a));
+  SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};
+  SDL_RenderFillRectF(renderer, &bg);
+  SetClip(renderer, vp);
+  std::vector<WorldItem> items;
+  for (GameObject* root : world.Roots()) Collect(*root, layers, items);
+  std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+  ViewTransform vt{vp, view.center, vp.h / view.height};
+  for (const WorldItem& it : items) {
+    if (SpriteRenderer* s = it.sprite) {
+      Texture* tex = s->sprite.Get();
+      if (!tex || tex == exclude) continue;
+      GameObject& o = s->Object();
+      Vec2 scale = o.LossyScale();
+      Vec2 size = s->DrawSize();
+      DrawQuad(renderer, tex->Gpu(renderer), vt.ToScreen(o.Position()), std::abs(size.x * scale.x) * vt.ppu,
+               std::abs(size.y * scale.y) * vt.ppu, s->pivot, o.Rotation(), s->flipX != (scale.x < 0),
+               s->flipY != (scale.y < 0), s->color);
+    } else if (ParticleEmitter* e = it.emitter) {
+      Texture* tex = e->sprite.Empty() ? DiscTexture().get() : e->sprite.Get();
+      if (!tex || tex == exclude) continue;
+      SDL_Texture* gpu = tex->Gpu(renderer);
+      for (const Particle& p : e->Particles()) {
+        float t = std::clamp(p.age / p.lifetime, 0.f, 1.f);
+        float size = (e->startSize + (e->endSize - e->startSize) * t) * vt.ppu;
+        DrawQuad(renderer, gpu, vt.ToScreen(p.position), size, size, {0.5f, 0.5f}, e->sprite.Empty() ? 0 : p.rotation,
+                 false, false, Color::Lerp(e->startColor, e->endColor, t));
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void RenderSystem::DrawUi() {
+  for (const UiNode& n : ui.Nodes()) {
+    if (!n.image && !n.text) continue;
+    Rect clip = ui.ToScreen(n.canvas, n.clip);
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    SetClip(renderer, clip);
+    Rect dst = ui.ToScreen(n.canvas, n.rect);
+    if (n.image) {
+      Texture* tex = n.image->sprite.Empty() ? WhiteTexture().get() : n.image->sprite.Get();
+      Color c = n.image->color;
+      if (n.button && n.button->IsPressed()) c = Mul(c, n.button->pressedColor);
+      Rect r = dst;
+      if (n.image->preserveAspect && tex && tex->Width() > 0 && tex->Height() > 0) {
+        float k = std::min(dst.w / tex->Width(), dst.h / tex->Height());
+        r = {dst.x + (dst.w - tex->Width() * k) / 2, dst.y + (dst.h - tex->Height() * k) / 2, tex->Width() * k,
+             tex->Height() * k};
+      }
+      if (SDL_Texture* gpu = tex ? tex->Gpu(renderer) : nullptr; gpu && c.a > 0) {
+        Tint(gpu, c);
+        SDL_FRect d{r.x, r.y, r.w, r.h};
+        SDL_RenderCopyF(renderer, gpu, nullptr, &d);
+      }
+    }
+    if (n.text && n.text->color.a > 0) {
+      int px = static_cast<int>(std::lround(n.text->fontSize * n.scale * ui.CanvasScale(n.canvas)));
+      auto tex = n.text->Rasterize(px, std::max(1, static_cast<int>(dst.w)));
+      if (SDL_Texture* gpu = tex ? tex->Gpu(renderer) : nullptr) {
+        int a = static_cast<int>(n.text->alignment);
+        float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
+        float x = dst.x + (dst.w - w) * (a % 3) / 2.f;
+        float y = dst.y + (dst.h - h) * (a / 3) / 2.f;
+        Tint(gpu, n.text->color);
+        SDL_FRect d{std::round(x), std::round(y), w, h};
+        SDL_RenderCopyF(renderer, gpu, nullptr, &d);
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void RenderSystem::Render() {
+  if (auto* scenes = world.GetSystem<SceneManager>(); scenes && scenes->SortingLayers() != declaredLayers) {
+    declaredLayers = scenes->SortingLayers();
+    layers.Set(declaredLayers);
+  }
+  Rect vp = Viewport();
+  ui.Build(world, vp);
+  if (!renderer) {
+    captureNext = false;
+    return;
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  DrawWorld(MainView(), vp, nullptr);
+  DrawUi();
+  if (captureNext) {
+    captureNext = false;
+    auto frame = std::make_shared<Texture>(OutputWidth(), OutputHeight());
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->MutableRgba().data(),
+                             frame->Width() * 4) == 0)
+      captured = frame;
+    else
+      Log::Error(std::string("frame read-back failed: ") + SDL_GetError());
+  }
+  SDL_RenderPresent(renderer);
+}
+
+void RenderSystem::RenderToTexture(RenderTexture& target, const CameraView& view) {
+  if (!renderer) return;
+  SDL_Texture* gpu = target.Gpu(renderer);
+  if (!gpu || SDL_SetRenderTarget(renderer, gpu) != 0) {
+    Log::Error(std::string("off-screen render failed: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  Rect vp = Letterbox(static_cast<float>(target.Width()), static_cast<float>(target.Height()), view.aspect);
+  DrawWorld(view, vp, &target);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, target.MutableRgba().data(), target.Width() * 4);
+  target.MarkFresh();
+  SDL_SetRenderTarget(renderer, nullptr);
+}
+
+bool SavePng(const Texture& texture, const std::filesystem::path& file) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Rgba().data()), texture.Width(),
+                                                      texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    Log::Error(std::string("cannot write ") + file.string() + ": " + SDL_GetError());
+    return false;
+  }
+  bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+  if (!ok) Log::Error(std::string("cannot write ") + file.string() + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// The renderer: draws the world's sprites and particles through the main camera
+// (sorting layer, then order in layer, then hierarchy order), then every canvas
+// above them, and presents the frame. Backends: a window (SDL_Renderer,
+// accelerated with vsync, software if that fails), an off-screen software
+// target (headless screenshots, pixel tests), and null (no pixels at all; the
+// UI is still laid out and takes taps, particles still run).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/UiLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+enum class RenderBackend { Null, Offscreen, Window };
+
+struct RenderConfig {
+  int width = 1000, height = 600;  // window or off-screen target, pixels
+  std::string title = "Tiny Day";
+  bool vsync = true;
+};
+
+// What a camera shows: a world rectangle `height` units tall around `center`,
+// of the given width-to-height shape, letterboxed into the output.
+struct CameraView {
+  Vec2 center;
+  float height = 6;
+  float aspect = 10.f / 6.f;
+  Color background{0.55f, 0.78f, 0.93f, 1};
+};
+
+class RenderSystem : public System {
+ public:
+  RenderSystem(World& world, RenderBackend backend, RenderConfig config = {});
+  ~RenderSystem() override;
+
+  RenderBackend Backend() const { return backend; }
+  bool HasPixels() const { return renderer != nullptr; }
+  SDL_Window* Window() const { return window; }
+  SDL_Renderer* Renderer() const { return renderer; }
+  // Output size in pixels (the window's drawable size, or the target's).
+  int OutputWidth() const;
+  int OutputHeight() const;
+  // The letterboxed area of the output that the camera and canvases use
+  // (output pixels, top-left origin).
+  Rect Viewport() const;
+
+  // The view of the main camera this frame.
+  CameraView MainView() const;
+  // Screen (output pixels, top-left origin) <-> world units, through the main camera.
+  Vec2 WorldToScreen(Vec2 world) const;
+  Vec2 ScreenToWorld(Vec2 screen) const;
+
+  SortingLayers& Layers() { return layers; }
+  const UiLayout& Ui() const { return ui; }
+
+  // Pointer in output pixels; true when the UI takes it (world colliders must
+  // then not see it).
+  bool Pointer(PointerPhase phase, Vec2 screen);
+  bool UiBlocks(Vec2 screen);
+
+  // The next Render() keeps a copy of the finished frame (before presenting).
+  void CaptureNextFrame() { captureNext = true; }
+  const Texture* CapturedFrame() const { return captured.get(); }
+  // Draws the world as seen by `view` into target and reads its pixels back.
+  void RenderToTexture(RenderTexture& target, const CameraView& view);
+
+  void LateUpdate(float dt) override;
+  void Render() override;
+
+ private:
+  void DrawWorld(const CameraView& view, Rect viewport, const Texture* exclude);
+  void DrawUi();
+
+  World& world;
+  RenderBackend backend;
+  RenderConfig config;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  struct SDL_Surface* surface = nullptr;  // the off-screen target
+  SortingLayers layers;
+  std::vector<std::string> declaredLayers;
+  UiLayout ui;
+  bool captureNext = false;
+  std::shared_ptr<Texture> captured;
+};
+
+// Writes a texture to a PNG file; false, with an error line, on failure.
+bool SavePng(const Texture& texture, const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+
+namespace engine {
+namespace {
+std::unordered_set<Texture*>& Live() {
+  static std::unordered_set<Texture*> live;
+  return live;
+}
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+}  // namespace
+
+Texture::Texture(int w, int h)
+    : width(std::max(w, 1)), height(std::max(h, 1)), pixels(static_cast<std::size_t>(width) * height * 4, 0) {
+  Live().insert(this);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int w, int h, const std::uint8_t* rgba) {
+  auto t = std::make_shared<Texture>(w, h);
+  if (rgba && w > 0 && h > 0) std::memcpy(t->pixels.data(), rgba, t->pixels.size());
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return nullptr;
+  auto t = std::make_shared<Texture>(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&t->pixels[static_cast<std::size_t>(y) * t->width * 4],
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(t->width) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return t;
+}
+
+Texture::~Texture() {
+  ReleaseGpu();
+  Live().erase(this);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+  const std::uint8_t* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+  return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  std::uint8_t* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+  p[0] = ToByte(c.r);
+  p[1] = ToByte(c.g);
+  p[2] = ToByte(c.b);
+  p[3] = ToByte(c.a);
+}
+
+void Texture::Fill(Color c) {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) SetPixel(x, y, c);
+}
+
+SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
+  if (!renderer) return nullptr;
+  if (gpu && gpuOwner != renderer) ReleaseGpu();
+  if (!gpu) {
+    gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!gpu) return nullptr;
+    gpuOwner = renderer;
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
+    dirty = true;
+  }
+  if (dirty) {
+    SDL_UpdateTexture(gpu, nullptr, pixels.data(), width * 4);
+    dirty = false;
+  }
+  return gpu;
+}
+
+void Texture::ReleaseGpu() {
+  if (gpu) SDL_DestroyTexture(gpu);
+  gpu = nullptr;
+  gpuOwner = nullptr;
+  dirty = true;
+}
+
+void Texture::ReleaseAllGpu() {
+  for (Texture* t : Live()) t->ReleaseGpu();
+}
+
+std::shared_ptr<Texture> FallbackTexture() {
+  static std::shared_ptr<Texture> t = [] {
+    auto tex = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        tex->SetPixel(x, y, ((x / 16 + y / 16) % 2) ? Color{1, 1, 1, 1} : Color{1, 0, 1, 1});
+    tex->label = "fallback";
+    return tex;
+  }();
+  return t;
+}
+
+std::shared_ptr<Texture> DiscTexture() {
+  static std::shared_ptr<Texture> t = [] {
+    const int n = 32;
+    auto tex = std::make_shared<Texture>(n, n);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        float d = std::sqrt(dx * dx + dy * dy);
+        tex->SetPixel(x, y, {1, 1, 1, std::clamp((1.f - d) * 3.f, 0.f, 1.f)});
+      }
+    tex->label = "disc";
+    return tex;
+  }();
+  return t;
+}
+
+std::shared_ptr<Texture> WhiteTexture() {
+  static std::shared_ptr<Texture> t = [] {
+    auto tex = std::make_shared<Texture>(1, 1);
+    tex->Fill(Color::White());
+    tex->label = "white";
+    return tex;
+  }();
+  return t;
+}
+
+}  // namespace engine

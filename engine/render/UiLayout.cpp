@@ -1,0 +1,229 @@
+#include "engine/render/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/ScrollView.h"
+#include "engine/render/UIButton.h"
+#include "engine/render/UIImage.h"
+#include "engine/render/UIText.h"
+#include "engine/render/VerticalLayout.h"
+
+namespace engine {
+namespace {
+
+// Drag distance (reference pixels) before a press on scrollable content becomes a scroll.
+constexpr float kDragThreshold = 10;
+
+template <class T> T* Live(const GameObject& o) {
+  T* c = o.GetComponent<T>();
+  return c && c->Enabled() ? c : nullptr;
+}
+
+Rect Intersect(Rect a, Rect b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+float FitHeight(const GameObject& o, const VerticalLayout& vl) {
+  float h = 2 * vl.padding;
+  int rows = 0;
+  for (GameObject* c : o.Children()) {
+    if (!c->ActiveSelf()) continue;
+    auto* rt = c->GetComponent<RectTransform>();
+    auto* inner = Live<VerticalLayout>(*c);
+    float rowH = inner && inner->fitHeight ? FitHeight(*c, *inner) : (rt ? std::max(rt->size.y, 0.f) : 0.f);
+    h += rowH;
+    ++rows;
+  }
+  if (rows > 1) h += vl.spacing * (rows - 1);
+  return h;
+}
+
+float Extent(float wanted, float parentExtent, float scale) {
+  return wanted > 0 ? wanted * scale : std::max(0.f, parentExtent + wanted * scale);
+}
+
+}  // namespace
+
+void UiLayout::Build(World& world, Rect vp) {
+  viewport = vp;
+  nodes.clear();
+  canvases.clear();
+  std::vector<Canvas*> found = world.FindComponentsOfType<Canvas>();
+  std::stable_sort(found.begin(), found.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* c : found) {
+    if (!c->Enabled()) continue;
+    // A canvas inside another canvas's tree is drawn with that tree.
+    bool nested = false;
+    for (GameObject* p = c->Object().Parent(); p && !nested; p = p->Parent()) nested = p->GetComponent<Canvas>();
+    if (nested) continue;
+    UiCanvas info{c, c->referenceResolution};
+    if (info.reference.x <= 0 || info.reference.y <= 0) info.reference = {1000, 600};
+    canvases.push_back(info);
+    Rect full{0, 0, info.reference.x, info.reference.y};
+    Place(c->Object(), -1, static_cast<int>(canvases.size()) - 1, full, true, 1, full);
+  }
+}
+
+void UiLayout::Place(GameObject& o, int parent, int canvas, Rect slot, bool slotIsFinal, float parentScale,
+                     Rect clip) {
+  UiNode node;
+  node.object = &o;
+  node.parent = parent;
+  node.canvas = canvas;
+  node.image = Live<UIImage>(o);
+  node.text = Live<UIText>(o);
+  node.button = Live<UIButton>(o);
+  node.scroll = Live<ScrollView>(o);
+  auto* rt = o.GetComponent<RectTransform>();
+  if (slotIsFinal) {
+    node.rect = slot;
+    node.scale = parentScale;
+  } else {
+    Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    Vec2 ls = o.LocalScale();
+    if (node.button && node.button->pressed) ls = ls * node.button->pressedScale;
+    Vec2 lp = o.LocalPosition();
+    Vec2 pivotAt{slot.x + pivot.x * slot.w + lp.x * parentScale, slot.y + pivot.y * slot.h + lp.y * parentScale};
+    float w = slot.w * std::abs(ls.x), h = slot.h * std::abs(ls.y);
+    node.rect = {pivotAt.x - pivot.x * w, pivotAt.y - pivot.y * h, w, h};
+    node.scale = parentScale * std::abs(ls.x);
+  }
+  node.clip = clip;
+  if (rt) rt->rect = node.rect;
+  int self = static_cast<int>(nodes.size());
+  nodes.push_back(node);
+
+  const Rect P = node.rect;
+  const float S = node.scale;
+  Rect childClip = node.scroll ? Intersect(clip, P) : clip;
+  auto* vl = Live<VerticalLayout>(o);
+  GameObject* content = node.scroll ? node.scroll->Content() : nullptr;
+  float cursor = P.y + P.h - (vl ? vl->padding * S : 0);
+  for (GameObject* child : o.Children()) {
+    if (!child->ActiveSelf() || child->GetComponent<Canvas>()) continue;
+    auto* crt = child->GetComponent<RectTransform>();
+    auto* cvl = Live<VerticalLayout>(*child);
+    float fitH = cvl && cvl->fitHeight ? FitHeight(*child, *cvl) : -1;
+    Rect s = P;
+    if (vl) {
+      float rowH = fitH >= 0 ? fitH * S : (crt ? std::max(crt->size.y, 0.f) * S : 0);
+      float rowW = crt && crt->size.x > 0 ? crt->size.x * S : std::max(0.f, P.w - 2 * vl->padding * S);
+      s = {P.x + (P.w - rowW) / 2, cursor - rowH, rowW, rowH};
+      cursor -= rowH + vl->spacing * S;
+    } else if (crt) {
+      float w = Extent(crt->size.x, P.w, S);
+      float h = fitH >= 0 ? fitH * S : Extent(crt->size.y, P.h, S);
+      Vec2 at{P.x + crt->anchor.x * P.w + crt->position.x * S, P.y + crt->anchor.y * P.h + crt->position.y * S};
+      s = {at.x - crt->pivot.x * w, at.y - crt->pivot.y * h, w, h};
+    }
+    if (child == content) {
+      float excess = std::max(0.f, s.h - P.h);
+      s.y = P.y + P.h - s.h + (1 - node.scroll->verticalNormalizedPosition) * excess;
+      nodes[self].scrollExcess = excess;
+    }
+    Place(*child, self, canvas, s, false, S, childClip);
+  }
+}
+
+Rect UiLayout::ToScreen(int canvas, Rect r) const {
+  Vec2 ref = canvases[canvas].reference;
+  float sx = viewport.w / ref.x, sy = viewport.h / ref.y;
+  return {viewport.x + r.x * sx, viewport.y + (ref.y - r.y - r.h) * sy, r.w * sx, r.h * sy};
+}
+
+Vec2 UiLayout::ToCanvas(int canvas, Vec2 p) const {
+  Vec2 ref = canvases[canvas].reference;
+  float sx = viewport.w / ref.x, sy = viewport.h / ref.y;
+  return {(p.x - viewport.x) / sx, ref.y - (p.y - viewport.y) / sy};
+}
+
+float UiLayout::CanvasScale(int canvas) const { return viewport.w / canvases[canvas].reference.x; }
+
+int UiLayout::HitTest(Vec2 screen) const {
+  for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {
+    const UiNode& n = nodes[i];
+    bool target = (n.image && n.image->raycastTarget) || n.button;
+    if (!target) continue;
+    Vec2 p = ToCanvas(n.canvas, screen);
+    if (n.rect.Contains(p) && n.clip.Contains(p)) return i;
+  }
+  return -1;
+}
+
+bool UiLayout::Blocks(Vec2 screen) const { return HitTest(screen) >= 0; }
+
+bool UiLayout::Pointer(PointerPhase phase, Vec2 screen) {
+  auto nodeOf = [this](const Component* c) -> const UiNode* {
+    for (const auto& n : nodes)
+      if (c && n.object == &c->Object()) return &n;
+    return nullptr;
+  };
+  switch (phase) {
+    case PointerPhase::Down: {
+      if (captured) return true;
+      int hit = HitTest(screen);
+      if (hit < 0) return false;
+      captured = true;
+      dragging = false;
+      for (int i = hit; i >= 0; i = nodes[i].parent)
+        if (UIButton* b = nodes[i].button) {
+          if (b->interactable) {
+            pressed = b;
+            b->pressed = true;
+          }
+          break;
+        }
+      for (int i = hit; i >= 0; i = nodes[i].parent)
+        if (nodes[i].scroll) {
+          scrolling = nodes[i].scroll;
+          scrollCanvas = nodes[i].canvas;
+          downAt = lastAt = ToCanvas(scrollCanvas, screen);
+          break;
+        }
+      return true;
+    }
+    case PointerPhase::Move: {
+      if (!captured) return false;
+      if (ScrollView* s = scrolling.Get()) {
+        Vec2 p = ToCanvas(scrollCanvas, screen);
+        if (!dragging && std::abs(p.y - downAt.y) > kDragThreshold) {
+          dragging = true;
+          if (UIButton* b = pressed.Get()) b->pressed = false;
+          pressed = nullptr;
+        }
+        if (dragging) {
+          const UiNode* n = nodeOf(s);
+          if (n && n->scrollExcess > 0)
+            s->SetVerticalNormalizedPosition(s->verticalNormalizedPosition - (p.y - lastAt.y) / n->scrollExcess);
+        }
+        lastAt = p;
+      }
+      if (UIButton* b = pressed.Get())
+        if (const UiNode* n = nodeOf(b)) b->pressed = n->rect.Contains(ToCanvas(n->canvas, screen));
+      return true;
+    }
+    case PointerPhase::Up: {
+      if (!captured) return false;
+      captured = false;
+      dragging = false;
+      scrolling = nullptr;
+      UIButton* b = pressed.Get();
+      pressed = nullptr;
+      if (b) {
+        b->pressed = false;
+        const UiNode* n = nodeOf(b);
+        if (n && n->rect.Contains(ToCanvas(n->canvas, screen))) b->Click();
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace engine
