@@ -1,7 +1,9 @@
 #include "game/Game.h"
 
+#include "game/characters/CharacterTypes.h"
 #include "game/effects/EffectsTypes.h"
 #include "game/interaction/InteractionTypes.h"
+#include "game/shell/FinishScreen.h"
 
 // Each subsystem registers its own types; add a line per subsystem.
 namespace game {
@@ -9,6 +11,8 @@ namespace game {
 void RegisterGameTypes() {
   RegisterEffectsTypes();
   RegisterInteractionTypes();
+  RegisterCharacterTypes();
+  RegisterFinishTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,25 @@
+#include "game/characters/CharacterTypes.h"
+
+#include "game/characters/AnimController.h"
+#include "game/characters/BabyControl.h"
+#include "game/characters/CharControl.h"
+#include "game/characters/CharactorController.h"
+#include "game/characters/MollyTalk.h"
+#include "game/characters/Mouth.h"
+#include "game/characters/MouthBaby.h"
+#include "game/characters/ThinkShow.h"
+
+namespace game {
+
+void RegisterCharacterTypes() {
+  engine::Registry::Register<AnimController>("AnimController");
+  engine::Registry::Register<CharControl>("CharControl");
+  engine::Registry::Register<Mouth>("Mouth");
+  engine::Registry::Register<MouthBaby>("MouthBaby");
+  engine::Registry::Register<ThinkShow>("ThinkShow");
+  engine::Registry::Register<CharactorController>("CharactorController");
+  engine::Registry::Register<BabyControl>("BabyControl");
+  engine::Registry::Register<MollyTalk>("MollyTalk");
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/shell/FinishScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/shell/PopupFinishScreen.h"
+
+namespace game {
+
+namespace {
+// The scene's sound player plays the popups' clips. Reached by name so a level
+// scene that forgot it still ends (the popup shows, silently) with a line that
+// points at the fault.
+void PlaySceneClip(engine::World& world, const char* method) {
+  engine::GameObject* player = world.FindByName("BGScreen");
+  if (!player || player->SendMessage(method) == 0)
+    engine::Log::Error(std::string("FinishScreen: no BGScreen sound player for ") + method);
+}
+
+void SetActive(const engine::ObjectRef& ref, bool on) {
+  if (engine::GameObject* o = ref.Get()) o->SetActive(on);
+}
+}  // namespace
+
+void FinishScreen::Finish() {
+  if (!PopupChecklist) {
+    ShowPopupFinish();
+    return;
+  }
+  PlaySceneClip(GetWorld(), "PlayAudioShowChecklist");
+  SetActive(PopupChecklist, true);
+}
+
+void FinishScreen::Call_ShowPopupFinish() {
+  engine::Log::Info("Call_ShowPopupFinish");
+  Invoke("ShowPopupFinish", 1.f);
+}
+
+void FinishScreen::ShowPopupFinish() {
+  SetActive(btNext, false);
+  PlaySceneClip(GetWorld(), "PlayAudioFinishScreen");
+  SetActive(PopupFinish, true);
+  SetActive(PopupChecklist, false);
+}
+
+void FinishScreen::Reflect(engine::TypeBuilder<FinishScreen>& t) {
+  t.Field("btNext", &FinishScreen::btNext);
+  t.Field("PopupChecklist", &FinishScreen::PopupChecklist);
+  t.Field("PopupFinish", &FinishScreen::PopupFinish);
+  t.Method("Finish", &FinishScreen::Finish);
+  t.Method("Call_ShowPopupFinish", &FinishScreen::Call_ShowPopupFinish);
+  t.Method("ShowPopupFinish", &FinishScreen::ShowPopupFinish);
+}
+
+void RegisterFinishTypes() {
+  engine::Registry::Register<FinishScreen>("FinishScreen");
+  engine::Registry::Register<PopupFinishScreen>("PopupFinishScreen");
+}
+
+}  // namespace game
