@@ -1,15 +1,26 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/anim/AnimSystem.h"
+#include "engine/render/Render.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() {
+  RegisterRenderTypes();
+  RegisterAnimTypes();
+  RegisterAudioTypes();
+}
 
 void InstallEngine(World& world, const RuntimeOptions& options) {
+  // Systems run their hooks in the order they are added: the platform's polls
+  // first, the scene manager's pending load last.
   InstallPlatform(world, options.platform);
   InstallTweens(world);
+  InstallAnim(world);
+  InstallAudio(world, options.audio);
+  InstallRender(world, options.render, options.renderConfig);
   InstallSceneManager(world);
 }
 

@@ -32,8 +32,7 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
   game::RegisterGameTypes();
   engine::Random::Seed(options.seed);
   world = std::make_unique<engine::World>();
-  engine::RuntimeOptions runtime;
-  runtime.headless = true;
+  auto runtime = engine::RuntimeOptions::Headless();
   runtime.platform.memoryStore = options.memoryStore;
   runtime.platform.scriptedHttp = options.scriptedHttp;
   runtime.platform.fakeDevice = true;
