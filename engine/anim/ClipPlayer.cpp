@@ -30,8 +30,9 @@ bool ClipPlayer::Fire(float from, float to, bool takeEnd, const EventSink& fire)
 }
 
 float ClipPlayer::Advance(float dt, const EventSink& fire) {
-  if (!clip || finished || dt <= 0) return -1;
+  if (!clip || dt <= 0) return -1;
   elapsed += dt;
+  if (finished) return -1;
   float length = clip->length;
   if (!loop || length <= 0) {
     float from = head, to = head + dt;
