@@ -21,6 +21,7 @@ class AudioOutput {
   // Not yet ended or stopped; a paused voice still counts.
   virtual bool IsAlive(VoiceId voice) const = 0;
   virtual float Position(VoiceId voice) const = 0;
+  virtual std::size_t VoiceCount() const = 0;
   // Everything at once: the global pause.
   virtual void SetPaused(bool paused) = 0;
   // Once per frame. The null output's time is the game clock's.

@@ -59,6 +59,11 @@ class MixerOutput : public AudioOutput {
     const Voice* v = Live(voice);
     return v ? v->position : 0.f;
   }
+  std::size_t VoiceCount() const override {
+    std::size_t n = 0;
+    for (auto& [id, v] : voices) n += Live(id) ? 1 : 0;
+    return n;
+  }
   void SetPaused(bool value) override {
     if (paused == value) return;
     paused = value;

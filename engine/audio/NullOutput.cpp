@@ -24,6 +24,7 @@ class NullOutput : public AudioOutput {
     auto it = voices.find(voice);
     return it == voices.end() ? 0.f : it->second.position;
   }
+  std::size_t VoiceCount() const override { return voices.size(); }
   void SetPaused(bool value) override { paused = value; }
   void Advance(float scaledDt, float) override {
     if (paused || scaledDt <= 0) return;
