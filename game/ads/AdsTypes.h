@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers MyAdsManager and CheckInternet (idempotent).
+void RegisterAdsTypes();
+}

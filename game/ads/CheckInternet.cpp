@@ -1,0 +1,78 @@
+#include "game/ads/CheckInternet.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Services.h"
+#include "game/ads/MyAdsManager.h"
+
+namespace game {
+
+void CheckInternet::Awake() {
+  Instance = this;
+  GetWorld().DontDestroyOnLoad(&Object());
+  if (urlData.empty()) urlData = engine::Platform().config.connectivityCheckUrl;
+}
+
+void CheckInternet::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void CheckInternet::OnApplicationFocus(bool gained) {
+  if (gained && MyAdsManager::instance) MyAdsManager::instance->Reload();
+}
+
+void CheckInternet::CheckConnectData(ResultCallback result) {
+  engine::Device* device = engine::Platform().device;
+  bool reachable = device && device->IsNetworkReachable();
+  if (!hasTest && urlData.empty()) {
+    if (result) result(Result::OK);
+    return;
+  }
+  if (!hasTest && reachable && engine::Platform().http) {
+    StartCoroutine(Request(std::move(result)));
+    return;
+  }
+  engine::Log::Info("Error. Check internet connection!");
+  ShowPopup();
+  if (result) result(Result::Error);
+}
+
+engine::Routine CheckInternet::Request(ResultCallback result) {
+  // The answer is kept apart from this routine's frame: the client may call
+  // back after the routine is gone (a run that ends mid-request).
+  auto answer = std::make_shared<std::optional<bool>>();
+  engine::HttpRequest request;
+  request.url = urlData;
+  engine::Platform().http->Get(request, [answer](const engine::HttpResult& r) { *answer = r.Ok(); });
+  co_await engine::WaitUntil([answer] { return answer->has_value(); });
+  if (**answer) {
+    if (result) result(Result::OK);
+    co_return;
+  }
+  ShowPopup();
+  engine::Log::Info("Error. Check internet connection!");
+  if (result) result(Result::Error);
+  ShowPopup();
+}
+
+void CheckInternet::ShowPopup() {
+  engine::GameObject* canvas = GetWorld().FindByName("Canvas");
+  curCanvas = canvas;
+  if (!popupNotInternet) {
+    if (!canvas || popupNoInternetPB.Empty()) return;  // nowhere to show it
+    popupNotInternet = engine::Instantiate(popupNoInternetPB, canvas);
+  }
+  if (engine::GameObject* popup = popupNotInternet.Get()) popup->SetActive(true);
+}
+
+void CheckInternet::Reflect(engine::TypeBuilder<CheckInternet>& t) {
+  t.Field("popupNoInternetPB", &CheckInternet::popupNoInternetPB);
+  t.Field("urlData", &CheckInternet::urlData);
+  t.Field("hasTest", &CheckInternet::hasTest);
+  t.Method("ShowPopup", &CheckInternet::ShowPopup);
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/shell/ButtonControl.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Services.h"
+#include "game/ads/MyAdsManager.h"
+#include "game/shell/Route.h"
+#include "game/shell/Settings.h"
+
+namespace game {
+
+void ButtonControl::Play() { LoadChoose(); }
+
+void ButtonControl::LoadChoose() {
+  if (GamePaused()) return;
+  Settings().SetInt(keys::UnlockLevel(1), 1);
+  MyAdsManager::HideBanner();
+  Settings().SetInt(keys::Scene, 0);
+  LoadScene("Loading");
+}
+
+void ButtonControl::PlayGame(int level) {
+  if (GamePaused()) return;
+  if (!LevelSceneExists(level)) {
+    ReportMissingLevel(level);
+    return;
+  }
+  Settings().SetInt(keys::UnlockLevel(level), 1);
+  if (MyAdsManager::GetNumAdsShow() > 10) {
+    LoadScene(LevelSceneName(level));
+    return;
+  }
+  MyAdsManager::HideBanner();
+  Settings().SetInt(keys::Scene, level);
+  LoadScene("Loading");
+}
+
+void ButtonControl::ReplayGame(int level) {
+  if (GamePaused()) return;
+  LoadScene(LevelSceneName(level));
+}
+
+void ButtonControl::Home() {
+  if (GamePaused()) return;
+  MyAdsManager::HideBanner();
+  LoadScene("Home");
+}
+
+void ButtonControl::HideBanner() { MyAdsManager::HideBanner(); }
+
+void ButtonControl::QuitGame() {
+  GetWorld().Time().timeScale = 1;
+  if (engine::Device* device = engine::Platform().device) device->Quit();
+}
+
+void ButtonControl::Reflect(engine::TypeBuilder<ButtonControl>& t) {
+  t.Method("Play", &ButtonControl::Play);
+  t.Method("LoadChoose", &ButtonControl::LoadChoose);
+  ForEachLevel([&t](auto n) {
+    constexpr int level = decltype(n)::value;
+    t.Method("PlayGame" + std::to_string(level), &ButtonControl::PlayGameN<level>);
+    t.Method("ReplayGame" + std::to_string(level), &ButtonControl::ReplayGameN<level>);
+  });
+  t.Method("Home", &ButtonControl::Home);
+  t.Method("HideBanner", &ButtonControl::HideBanner);
+  t.Method("QuitGame", &ButtonControl::QuitGame);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The handlers that change scene, called by name from buttons and messages.
+// Every one but HideBanner and QuitGame rests while the game clock is 0.
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class ButtonControl : public engine::Component {
+ public:
+  void Play();
+  void LoadChoose();
+  // Stores the unlock and the level under "Scene", then goes by "Loading".
+  void PlayGame(int level);
+  // Straight into the level: no loading scene, no interstitial.
+  void ReplayGame(int level);
+  void Home();
+  void HideBanner();
+  void QuitGame();
+
+  template <int N> void PlayGameN() { PlayGame(N); }
+  template <int N> void ReplayGameN() { ReplayGame(N); }
+
+  static void Reflect(engine::TypeBuilder<ButtonControl>& t);
+};
+
+}  // namespace game

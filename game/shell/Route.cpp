@@ -1,0 +1,28 @@
+#include "game/shell/Route.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+std::string LevelSceneName(int level) { return "Play" + std::to_string(level); }
+
+bool LevelSceneExists(int level) { return engine::SceneExists(LevelSceneName(level)); }
+
+void ReportMissingLevel(int level) {
+  engine::Log::Error("Level " + std::to_string(level) + ": no scene \"" + LevelSceneName(level) +
+                     "\" yet; staying here");
+}
+
+void LoadScene(const std::string& name) {
+  if (engine::SceneManager* scenes = engine::SceneManager::Get()) scenes->LoadScene(name);
+}
+
+bool GamePaused() {
+  engine::World* world = engine::World::Current();
+  return world && world->Time().timeScale == 0;
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/shell/Sound.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/effects/ObjectParts.h"
+#include "game/shell/Route.h"
+#include "game/shell/Settings.h"
+
+namespace game {
+
+Sound* Sound::Find() {
+  engine::World* world = engine::World::Current();
+  engine::GameObject* bg = world ? world->FindByName("BG") : nullptr;
+  return bg ? bg->GetComponent<Sound>() : nullptr;
+}
+
+void Sound::Awake() { GetWorld().DontDestroyOnLoad(&Object()); }
+
+void Sound::Start() {
+  if (SoundAllowed() && audio_KVO) audio_KVO->Play();
+  Invoke("NextScreen", 3.f);
+}
+
+void Sound::NextScreen() {
+  PlayAudioBG();
+  LoadScene("Home");
+}
+
+void Sound::PlayAudioBG() {
+  if (SoundAllowed() && audioBG) audioBG->Play();
+}
+
+void Sound::SetMusicBG(int index) {
+  if (index == currentIndex) return;
+  // A track list that misses a scene's index is a set-up fault: say so, keep
+  // the music that plays.
+  if (index < 0 || static_cast<std::size_t>(index) >= soundBG.size()) {
+    engine::Log::Error("Sound: no music track " + std::to_string(index) + " in soundBG");
+    return;
+  }
+  currentIndex = index;
+  if (!audioBG) return;
+  audioBG->clip = soundBG[static_cast<std::size_t>(index)];
+  if (SoundAllowed()) audioBG->Play();
+}
+
+void Sound::PlaySoundTouch() {
+  if (SoundAllowed() && audioTouch && !audioTouch->IsPlaying()) audioTouch->Play();
+}
+
+void Sound::TurnoffSoundBG() {
+  if (audioBG) audioBG->Stop();
+}
+
+void Sound::Update() {
+  if (GamePaused() || !TouchWentDown() || particlesTouch.Empty()) return;
+  engine::Vec2 at = TouchWorldPoint();
+  engine::Instantiate(particlesTouch, at);
+}
+
+void Sound::Reflect(engine::TypeBuilder<Sound>& t) {
+  t.Field("audioBG", &Sound::audioBG);
+  t.Field("soundBG", &Sound::soundBG);
+  t.Field("audioTouch", &Sound::audioTouch);
+  t.Field("audio_KVO", &Sound::audio_KVO);
+  t.Field("particlesTouch", &Sound::particlesTouch);
+  t.Field("currentIndex", &Sound::currentIndex);
+  t.Method("NextScreen", &Sound::NextScreen);
+  t.Method("PlayAudioBG", &Sound::PlayAudioBG);
+  t.Method("SetMusicBG", &Sound::SetMusicBG);
+  t.Method("PlaySoundTouch", &Sound::PlaySoundTouch);
+  t.Method("TurnoffSoundBG", &Sound::TurnoffSoundBG);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The persistent music object (the scene object "BG"): the opening clip at
+// start-up and "Home" 3 s later, the background music across scenes, the
+// touch sound of picked-up items, and a small effect where the screen is
+// touched. It never checks for an existing copy: one scene loaded once per
+// run carries it.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+#include "engine/scene/Template.h"
+
+namespace game {
+
+class Sound : public engine::Component {
+ public:
+  engine::Ref<engine::AudioSource> audioBG;
+  std::vector<engine::AudioClip> soundBG;
+  engine::Ref<engine::AudioSource> audioTouch;
+  engine::Ref<engine::AudioSource> audio_KVO;
+  engine::TemplateRef particlesTouch;
+  int currentIndex = 0;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void NextScreen();
+  void PlayAudioBG();
+  void SetMusicBG(int index);
+  void PlaySoundTouch();
+  void TurnoffSoundBG();
+
+  // The "BG" object's Sound, if there is one (a scene opened on its own has none).
+  static Sound* Find();
+  static void Reflect(engine::TypeBuilder<Sound>& t);
+};
+
+}  // namespace game
