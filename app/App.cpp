@@ -1,0 +1,129 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Checker.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Game.h"
+
+namespace app {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr float kFixedStep = 1.f / 60.f;
+
+void SetAssetRoots(const Options& options) {
+  std::vector<fs::path> roots(options.assetRoots.begin(), options.assetRoots.end());
+  roots.push_back(TINYDAY_GENERATED_ASSETS);
+  roots.push_back(TINYDAY_SOURCE_ASSETS);
+  std::error_code ec;
+  fs::path exe = fs::canonical("/proc/self/exe", ec);
+  if (!ec) roots.push_back(exe.parent_path() / "assets");
+  engine::Paths::SetAssetRoots(std::move(roots));
+}
+
+// Window coordinates -> renderer output pixels (they differ on high-density screens).
+engine::Vec2 ToOutput(engine::RenderSystem& render, int x, int y) {
+  int ww = 1, wh = 1;
+  if (render.Window()) SDL_GetWindowSize(render.Window(), &ww, &wh);
+  float sx = ww > 0 ? static_cast<float>(render.OutputWidth()) / ww : 1.f;
+  float sy = wh > 0 ? static_cast<float>(render.OutputHeight()) / wh : 1.f;
+  return {x * sx, y * sy};
+}
+
+// Drains SDL's queue. False once the window was closed.
+bool PumpEvents(engine::World& world, engine::RenderSystem& render) {
+  SDL_Event e;
+  bool running = true;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: running = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.BroadcastFocus(true);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.BroadcastFocus(false);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          render.Pointer(e.type == SDL_MOUSEBUTTONDOWN ? engine::PointerPhase::Down : engine::PointerPhase::Up,
+                         ToOutput(render, e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        render.Pointer(engine::PointerPhase::Move, ToOutput(render, e.motion.x, e.motion.y));
+        break;
+      default: break;
+    }
+  }
+  return running;
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+  SetAssetRoots(options);
+  if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
+  if (options.check) return engine::CheckAllAssets();
+
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    engine::Log::Error(std::string("SDL did not start: ") + SDL_GetError());
+    return 1;
+  }
+  int code = 0;
+  {
+    engine::World world;
+    engine::RuntimeOptions runtime = options.headless ? engine::RuntimeOptions::Headless() : engine::RuntimeOptions{};
+    // Headless screenshots come from the software renderer on an off-screen target.
+    if (options.headless && !options.screenshot.empty()) runtime.render = engine::RenderBackend::Offscreen;
+    engine::InstallEngine(world, runtime);
+    engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
+
+    // A missing or broken scene has said so in an error line; the loop runs on an empty world.
+    engine::SceneManager::Get()->LoadSceneNow(options.scene);
+
+    int frameLimit = options.frames >= 0 ? options.frames : -1;
+    if (options.seconds >= 0) {
+      int bySeconds = static_cast<int>(std::ceil(options.seconds / kFixedStep - 1e-4f));
+      frameLimit = frameLimit >= 0 ? std::min(frameLimit, bySeconds) : bySeconds;
+    }
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool captureWanted = !options.screenshot.empty();
+    for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+      if (!PumpEvents(world, *render)) break;
+      Uint64 now = SDL_GetPerformanceCounter();
+      float real = static_cast<float>((now - last) / ticks);
+      last = now;
+      if (captureWanted) render->CaptureNextFrame();  // every frame: the last one kept is the last drawn
+      world.Frame(options.FixedStep() ? kFixedStep : real);
+      // Without vsync (software renderer, headless real-time runs) do not spin.
+      if (!options.FixedStep()) {
+        double spent = (SDL_GetPerformanceCounter() - now) / ticks;
+        if (spent < kFixedStep) SDL_Delay(static_cast<Uint32>((kFixedStep - spent) * 1000));
+      }
+    }
+    if (captureWanted) {
+      if (const engine::Texture* shot = render->CapturedFrame()) {
+        if (!engine::SavePng(*shot, options.screenshot)) code = 1;
+      } else {
+        engine::Log::Error("no frame was drawn, so no screenshot was written");
+        code = 1;
+      }
+    }
+  }
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the tinyday executable (a developer's and the tests'
+// tool; the game itself needs none).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  std::string scene = "Boot";
+  bool headless = false;
+  int frames = -1;       // stop after this many frames (fixed 1/60 s steps)
+  float seconds = -1;    // or after this much simulated time
+  std::string screenshot;  // PNG of the last frame
+  bool check = false;    // run the scene checker and exit with its result
+  std::string dataDir;
+  std::vector<std::string> assetRoots;  // searched before the built-in ones
+  bool help = false;
+
+  bool FixedStep() const { return frames >= 0 || seconds >= 0; }
+};
+
+// Parses argv; an unknown flag or a bad value is a message in `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* Usage();
+
+}  // namespace app

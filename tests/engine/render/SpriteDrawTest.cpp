@@ -1,0 +1,170 @@
+// What the sprite renderer puts on screen: sorting, tint and alpha, texture
+// edits, off-screen cameras and the missing-image fallback, read back from the
+// software renderer's pixels.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Color;
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+constexpr Rgba kRedPx{255, 0, 0, 255}, kGreenPx{0, 255, 0, 255}, kBluePx{0, 0, 255, 255};
+
+struct SortCase {
+  const char* what;
+  std::vector<std::string> sceneLayers;  // empty: the default order
+  std::string firstLayer;
+  int firstOrder;
+  std::string secondLayer;
+  int secondOrder;
+  bool firstOnTop;
+};
+
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.what; }
+
+class SortingOrder : public RenderFixture, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(SortingOrder, DecidesWhichSpriteShowsWhereTheyOverlap) {
+  const SortCase& c = GetParam();
+  render->Layers().Set(c.sceneLayers);
+  // The first is created first, so it also comes first in hierarchy order.
+  AddSprite("First", kRed, {0, 0}, c.firstLayer, c.firstOrder);
+  AddSprite("Second", kGreen, {0.25f, 0}, c.secondLayer, c.secondOrder);
+  const auto& frame = Draw();
+  EXPECT_TRUE(Near(At(frame, 510, 300), c.firstOnTop ? kRedPx : kGreenPx)) << c.what << ": " << At(frame, 510, 300);
+  // Outside the overlap each shows whatever the order.
+  EXPECT_TRUE(Near(At(frame, 460, 300), kRedPx)) << c.what;
+  EXPECT_TRUE(Near(At(frame, 570, 300), kGreenPx)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortingOrder,
+    ::testing::Values(SortCase{"BG draws behind Default whatever its order", {}, "Default", 0, "BG", 50, true},
+                      SortCase{"Item above Default", {}, "Item", -5, "Default", 99, true},
+                      SortCase{"Particle above Item", {}, "Item", 0, "Particle", 0, false},
+                      SortCase{"higher order in one layer", {}, "Default", 3, "Default", 2, true},
+                      SortCase{"equal order: later in hierarchy on top", {}, "Item", 1, "Item", 1, false},
+                      SortCase{"an undeclared layer draws after the known ones", {}, "Water", 0, "Particle", 9, true},
+                      SortCase{"a scene's own list replaces the default", {"Item", "BG"}, "BG", 0, "Item", 9, true}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(RenderFixture, ChildrenDrawAfterTheirParentAndHiddenObjectsNotAtAll) {
+  auto* parent = AddSprite("Parent", kRed);
+  auto* child = AddSprite("Child", kBlue, {0.5f, 0});
+  child->Object().SetParent(&parent->Object());
+  AddSprite("Hidden", kGreen, {-0.5f, 0}, "Particle")->Object().SetActive(false);
+  const auto& frame = Draw();
+  EXPECT_TRUE(Near(At(frame, 520, 300), kBluePx)) << At(frame, 520, 300);
+  EXPECT_TRUE(Near(At(frame, 460, 300), kRedPx)) << At(frame, 460, 300);
+}
+
+TEST_F(RenderFixture, TintAndAlphaReachThePixels) {
+  AddSprite("Back", {0, 0, 0, 1}, {0, 0}, "BG")->size = {4, 4};
+  auto* front = AddSprite("Front", Color::White());
+  front->color = {1, 0.5f, 0, 0.5f};  // half-transparent orange over black
+  auto* gone = AddSprite("Invisible", kGreen, {1.5f, 0});
+  gone->color.a = 0;
+  const auto& frame = Draw();
+  Rgba p = At(frame, 500, 300);
+  EXPECT_NEAR(p.r, 128, 4);
+  EXPECT_NEAR(p.g, 64, 4);
+  EXPECT_NEAR(p.b, 0, 4);
+  EXPECT_TRUE(Near(At(frame, 650, 300), {0, 0, 0, 255})) << At(frame, 650, 300);
+}
+
+TEST_F(RenderFixture, PivotSizeScaleAndFlipPlaceTheImage) {
+  // Left half red, right half blue; pivot at the bottom-left corner, 2 x 1 units.
+  auto tex = std::make_shared<engine::Texture>(2, 1);
+  tex->SetPixel(0, 0, kRed);
+  tex->SetPixel(1, 0, kBlue);
+  auto* s = AddSprite("Halves", Color::White());
+  s->sprite = engine::Sprite::Of(tex);
+  s->pivot = {0, 0};
+  s->size = {2, 1};
+  auto* m = AddSprite("Mirrored", Color::White(), {0, -2});
+  m->sprite = engine::Sprite::Of(tex);
+  m->size = {2, 1};
+  m->Object().SetLocalScale({-1, 1});
+  const auto& frame = Draw();
+  EXPECT_TRUE(Near(At(frame, 550, 250), kRedPx, 8)) << At(frame, 550, 250);   // world (0.5, 0.5)
+  EXPECT_TRUE(Near(At(frame, 650, 250), kBluePx, 8)) << At(frame, 650, 250);  // world (1.5, 0.5)
+  EXPECT_TRUE(Near(At(frame, 450, 300), {0x8c, 0xc7, 0xed, 255}, 3)) << "nothing left of the pivot";
+  EXPECT_TRUE(Near(At(frame, 450, 500), kBluePx, 8)) << "mirrored: blue on the left";
+}
+
+TEST_F(RenderFixture, TextureEditsShowOnlyAfterApply) {
+  auto tex = Solid(Color::White(), 4, 4);
+  AddSprite("Canvas", Color::White())->sprite = engine::Sprite::Of(tex);
+  EXPECT_TRUE(Near(At(Draw(), 500, 300), {255, 255, 255, 255}));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, kBlue);
+  EXPECT_EQ(tex->GetPixel(1, 1), kBlue);
+  EXPECT_TRUE(Near(At(Draw(), 500, 300), {255, 255, 255, 255})) << "no upload before Apply";
+  tex->Apply();
+  EXPECT_TRUE(Near(At(Draw(), 500, 300), kBluePx));
+}
+
+TEST_F(RenderFixture, TexturePixelsCountFromTheBottomLeft) {
+  auto tex = std::make_shared<engine::Texture>(2, 2);
+  tex->SetPixel(0, 0, kRed);
+  EXPECT_EQ(tex->GetPixel(0, 0), kRed);
+  EXPECT_EQ(tex->Rgba()[(1 * 2 + 0) * 4], 255) << "bottom row is stored last";
+  EXPECT_EQ(tex->GetPixel(5, 5), (Color{0, 0, 0, 0}));
+  tex->SetPixel(-1, 0, kBlue);  // ignored, no crash
+}
+
+TEST_F(RenderFixture, CameraIntoATextureIsReadBackAndShownAsASprite) {
+  AddSprite("Far", kRed, {20, 0});  // far outside the main camera
+  auto target = std::make_shared<engine::RenderTexture>(100, 60);
+  render->RenderToTexture(*target, engine::CameraView{{20, 0}, 6, 10.f / 6.f, {0, 0, 0, 1}});
+  EXPECT_EQ(target->GetPixel(50, 30), kRed);
+  EXPECT_EQ(target->GetPixel(2, 30), (Color{0, 0, 0, 1}));
+
+  auto* shown = AddSprite("Photo", Color::White(), {-3, 0});
+  shown->sprite = engine::Sprite::Of(target);
+  shown->size = {2, 1.2f};
+  const auto& frame = Draw();
+  EXPECT_TRUE(Near(At(frame, 200, 300), kRedPx)) << At(frame, 200, 300);
+}
+
+TEST_F(RenderFixture, MissingImageShowsTheCheckerAndSaysSoOnce) {
+  engine::LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    auto* s = AddSprite("Missing", Color::White(), {i * 1.f - 1, 0});
+    s->sprite = engine::Sprite::Named("nowhere/no_such_image");
+  }
+  Draw();
+  const auto& frame = Draw();  // a second frame: still one line
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("nowhere/no_such_image"), std::string::npos);
+  // The checker has both colours in one sprite (64 px texture at 200 px a unit: 16 px squares).
+  bool magenta = false, white = false;
+  for (int x = 484; x < 516; ++x) {
+    magenta |= Near(At(frame, x, 300), {255, 0, 255, 255}, 8);
+    white |= Near(At(frame, x, 300), {255, 255, 255, 255}, 8);
+  }
+  EXPECT_TRUE(magenta && white);
+}
+
+TEST(RenderNull, KeepsTheApiWithoutPixels) {
+  engine::RegisterRenderTypes();
+  engine::World world;
+  auto* render = engine::InstallRender(world, engine::RenderBackend::Null);
+  EXPECT_FALSE(render->HasPixels());
+  EXPECT_EQ(engine::InstallRender(world, engine::RenderBackend::Offscreen), render);
+  world.CreateObject("S")->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Of(Solid({1, 0, 0, 1}));
+  render->CaptureNextFrame();
+  world.Frame(0.1f);
+  EXPECT_EQ(render->CapturedFrame(), nullptr);
+  engine::Vec2 w = render->ScreenToWorld({600, 200});
+  EXPECT_FLOAT_EQ(w.x, 1);
+  EXPECT_FLOAT_EQ(w.y, 1);
+}
+
+}  // namespace
+}  // namespace rendertest
