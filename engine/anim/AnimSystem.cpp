@@ -6,6 +6,7 @@
 #include "engine/anim/AnimPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SpriteBinding.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneFile.h"
@@ -41,6 +42,7 @@ void AnimSystem::Animate(float dt) {
 
 AnimSystem* InstallAnim(World& world) {
   if (auto* existing = world.GetSystem<AnimSystem>()) return existing;
+  if (!GetAnimTargetBinding()) SetAnimTargetBinding(MakeSpriteBinding());
   return world.AddSystem<AnimSystem>(world);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // How clips reach what the render module owns: a sprite's picture and colour.
-// The render module (or the app) installs one; without it sprite, colour and
-// alpha tracks are skipped and every other track still plays.
+// InstallAnim puts in the render module's (SpriteBinding.h); tests may set
+// their own. Without one, sprite, colour and alpha tracks are skipped and every
+// other track still plays.
 #include <memory>
 #include <string>
 

@@ -6,6 +6,9 @@
 
 #include "AnimFixture.h"
 #include "engine/anim/AnimTargetBinding.h"
+#include "engine/anim/SpriteBinding.h"
+#include "engine/render/Render.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Checker.h"
 
 namespace animtest {
@@ -76,7 +79,21 @@ TEST_F(AnimFixture, SpriteAlphaAndActiveTracksReachTheirChildren) {
   EXPECT_NEAR(sprites->colors["Mouth"].a, 0.25f, 1e-4);
   EXPECT_EQ(sprites->colors["Mouth"].r, 1.f);  // alpha leaves the tint alone
   EXPECT_TRUE(tear->ActiveSelf());
-  engine::SetAnimTargetBinding(nullptr);
+  engine::SetAnimTargetBinding(engine::MakeSpriteBinding());
+}
+
+TEST_F(AnimFixture, TheRenderModulesSpritesAreWhatClipsDriveByDefault) {
+  engine::RegisterRenderTypes();
+  Write("fade.json", R"({ "tracks": [
+    { "property": "sprite", "keys": [ { "time": 0, "value": "props/a" }, { "time": 0.15, "value": "props/b" } ] },
+    { "property": "color", "keys": [ { "time": 0, "value": [1, 0, 0, 1] }, { "time": 0.4, "value": "#00FF0000" } ] } ] })");
+  Write("fade.controller.json", R"({ "states": [ { "value": 0, "clip": "fade", "mode": "hold" } ] })");
+  engine::Animator* a = MakeAnimated("fade");
+  auto* sprite = a->Object().AddComponent<engine::SpriteRenderer>();
+  Frames(2);
+  EXPECT_EQ(sprite->sprite.name, "props/b");
+  EXPECT_NEAR(sprite->color.g, 0.5f, 1e-4);
+  EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4);
 }
 
 TEST_F(AnimFixture, BrokenFilesAreReportedWithFileAndFault) {
