@@ -1,0 +1,190 @@
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+enum class Handler { Down, Up, UpAsButton };
+
+void SendTouch(Handler h, Collider2D& collider) {
+  GameObject& o = collider.Object();
+  std::size_t n = o.Components().size();
+  for (std::size_t i = 0; i < n && i < o.Components().size(); ++i) {
+    Component* c = o.Components()[i].get();
+    if (c->IsDestroyed()) continue;
+    switch (h) {
+      case Handler::Down: c->OnMouseDown(); break;
+      case Handler::Up: c->OnMouseUp(); break;
+      case Handler::UpAsButton: c->OnMouseUpAsButton(); break;
+    }
+  }
+}
+
+Vec2 ToWorld(const World& world, Vec2 screen) {
+  const Camera* camera = Camera::Main(world);
+  OrthoView view = camera ? camera->View() : OrthoView{};
+  return view.ScreenToWorld(screen, Camera::ScreenSize());
+}
+
+}  // namespace
+
+Input::Input(World& world) : world(world) {}
+
+void Input::HandleEvent(const SDL_Event& e) {
+  Vec2 screen = Camera::ScreenSize();
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      Push({e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
+            {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+      return;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      Push({PointerAction::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+      Vec2 p{e.tfinger.x * screen.x, e.tfinger.y * screen.y};
+      if (e.type == SDL_FINGERDOWN) {
+        if (primaryFinger >= 0) return;
+        primaryFinger = static_cast<long long>(e.tfinger.fingerId);
+        Push({PointerAction::Down, p});
+      } else if (static_cast<long long>(e.tfinger.fingerId) == primaryFinger) {
+        if (e.type == SDL_FINGERUP) primaryFinger = -1;
+        Push({e.type == SDL_FINGERUP ? PointerAction::Up : PointerAction::Move, p});
+      }
+      return;
+    }
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE))
+        PushBack();
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) PushFocus(true);
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PushFocus(false);
+      return;
+    case SDL_APP_WILLENTERBACKGROUND: PushFocus(false); return;
+    case SDL_APP_DIDENTERFOREGROUND: PushFocus(true); return;
+    default: return;
+  }
+}
+
+void Input::Push(PointerEvent event) { queue.push_back({Queued::Kind::Pointer, event}); }
+void Input::PushBack() { queue.push_back({Queued::Kind::Back, {}}); }
+void Input::PushFocus(bool focused) { queue.push_back({Queued::Kind::Focus, {}, focused}); }
+
+void Input::BeginFrame(float) {
+  downThisFrame = upThisFrame = backThisFrame = false;
+  bool transition = false;
+  std::size_t used = 0;
+  for (; used < queue.size(); ++used) {
+    Queued q = queue[used];
+    if (q.kind == Queued::Kind::Back) {
+      backThisFrame = true;
+    } else if (q.kind == Queued::Kind::Focus) {
+      int state = q.focused ? 1 : 0;
+      if (state != focusState) {
+        focusState = state;
+        world.BroadcastFocus(q.focused);
+      }
+    } else {
+      const PointerEvent& p = q.pointer;
+      if (p.action != PointerAction::Move) {
+        if (transition) break;  // the rest waits for the next frame
+        transition = true;
+      }
+      position = p.screen;
+      bool ui = uiPointer && uiPointer(p.action, p.screen);
+      if (p.action == PointerAction::Down) {
+        downThisFrame = held = true;
+        pressPosition = p.screen;
+        uiTookPress = ui;
+      } else if (p.action == PointerAction::Up && held) {
+        upThisFrame = true;
+        held = false;
+        releasePosition = p.screen;
+      }
+    }
+  }
+  queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(used));
+}
+
+void Input::Touch() {
+  auto* physics = world.GetSystem<PhysicsWorld>();
+  if (downThisFrame) {
+    pressed = 0;
+    if (physics && !uiTookPress) {
+      auto hits = physics->OverlapPoint(ToWorld(world, pressPosition));
+      if (!hits.empty()) {
+        pressed = hits.front()->Id();
+        SendTouch(Handler::Down, *hits.front());
+      }
+    }
+  }
+  if (upThisFrame) {
+    auto* collider = dynamic_cast<Collider2D*>(world.FindComponent(pressed));
+    pressed = 0;
+    if (physics && collider && collider->IsActiveAndEnabled()) {
+      SendTouch(Handler::Up, *collider);
+      auto hits = physics->OverlapPoint(ToWorld(world, releasePosition));
+      if (!hits.empty() && hits.front() == collider && collider->IsActiveAndEnabled())
+        SendTouch(Handler::UpAsButton, *collider);
+    }
+  }
+}
+
+Vec2 Input::WorldPosition() const { return ToWorld(world, position); }
+
+Component* Input::PressedCollider() const { return world.FindComponent(pressed); }
+
+const Input* Input::Current() {
+  World* w = World::Current();
+  return w ? w->GetSystem<Input>() : nullptr;
+}
+
+bool Input::GetMouseButtonDown(int button) {
+  const Input* in = Current();
+  return button == 0 && in && in->Down();
+}
+bool Input::GetMouseButton(int button) {
+  const Input* in = Current();
+  return button == 0 && in && in->Held();
+}
+bool Input::GetMouseButtonUp(int button) {
+  const Input* in = Current();
+  return button == 0 && in && in->Up();
+}
+Vec2 Input::PointerScreenPosition() {
+  const Input* in = Current();
+  return in ? in->ScreenPosition() : Vec2{};
+}
+Vec2 Input::PointerWorldPosition() {
+  const Input* in = Current();
+  return in ? in->WorldPosition() : Vec2{};
+}
+bool Input::GetBackKeyDown() {
+  const Input* in = Current();
+  return in && in->BackPressed();
+}
+
+void RegisterInputTypes() {
+  // The camera lives with the renderer; registering it twice is harmless.
+  Registry::Register<Camera>("Camera");
+  Registry::Register<CameraAspect>("CameraAspect");
+}
+
+Input* InstallInput(World& world) {
+  if (auto* existing = world.GetSystem<Input>()) return existing;
+  return world.AddSystem<Input>(world);
+}
+
+}  // namespace engine

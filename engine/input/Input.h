@@ -1,0 +1,115 @@
+#pragma once
+// Input: the primary pointer (the mouse, or the first finger down until it
+// lifts), the back key and window focus, fed from SDL events or from scripted
+// input (ScriptedPointer.h) through one queue, and the touch handlers on
+// colliders.
+//
+// Frame: System::Input drains the queue (each event goes to the UI hook first);
+// a frame takes at most one press or release, so a press and its release that
+// arrive together still see a frame apart. System::Touch then runs the
+// handlers, before the fixed steps and Update of the same frame:
+//   OnMouseDown        on the collider under the press;
+//   OnMouseUp          on the collider that press went down on, wherever the
+//                      pointer lifts, if that collider is still switched on;
+//   OnMouseUpAsButton  as well, when it lifts over that same collider.
+// Each goes to every component of the collider's object. Which collider gets a
+// press when several overlap: the front-most by the sprite draw order of its
+// object (engine/physics/DrawOrder.h: sorting layer, then order in layer, of
+// the SpriteRenderer on the collider's object or its nearest parent with one),
+// then the one created later. Triggers take touches too. A press the UI hook
+// takes reaches no collider (nor does its release), though the pointer state
+// below still reports it.
+//
+// Handlers and pointer state run whatever the time scale; the game's own
+// handlers test the clock where they must.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ids.h"
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+
+union SDL_Event;
+
+namespace engine {
+
+enum class PointerAction { Down, Move, Up };
+
+struct PointerEvent {
+  PointerAction action = PointerAction::Move;
+  Vec2 screen;  // pixels, top-left origin
+};
+
+// System::Input cannot be overridden inside a class named Input; this stage does it.
+class InputStage : public System {
+ public:
+  void Input(float unscaledDt) final { BeginFrame(unscaledDt); }
+
+ protected:
+  virtual void BeginFrame(float unscaledDt) = 0;
+};
+
+class Input : public InputStage {
+ public:
+  explicit Input(World& world);
+
+  // Mouse (left button), fingers (the first one down is the primary until it
+  // lifts; mouse events SDL makes from touches and touches it makes from the
+  // mouse are dropped), the back key (SDL_SCANCODE_AC_BACK or Escape), focus
+  // gained and lost (window focus, app to background and foreground).
+  void HandleEvent(const SDL_Event& event);
+  // The queue HandleEvent fills: scripted input goes through here too.
+  void Push(PointerEvent event);
+  void PushBack();
+  void PushFocus(bool focused);
+
+  // The UI sees every pointer event first; returning true on a Down takes that
+  // press from the colliders. Set by the render module.
+  std::function<bool(PointerAction, Vec2 screen)> uiPointer;
+
+  // This world's pointer, this frame.
+  bool Down() const { return downThisFrame; }
+  bool Held() const { return held; }
+  bool Up() const { return upThisFrame; }
+  Vec2 ScreenPosition() const { return position; }
+  Vec2 WorldPosition() const;
+  bool BackPressed() const { return backThisFrame; }
+  // The collider the current press went down on (null when none or gone).
+  Component* PressedCollider() const;
+
+  // The current world's pointer, in the words the game uses. Button 0 is the
+  // primary pointer; other buttons never report anything.
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vec2 PointerScreenPosition();
+  static Vec2 PointerWorldPosition();
+  static bool GetBackKeyDown();
+
+  void Touch() override;
+
+ private:
+  struct Queued {
+    enum class Kind { Pointer, Back, Focus } kind;
+    PointerEvent pointer;
+    bool focused = false;
+  };
+  void BeginFrame(float unscaledDt) override;
+  static const Input* Current();
+
+  World& world;
+  std::vector<Queued> queue;
+  bool downThisFrame = false, upThisFrame = false, held = false, backThisFrame = false;
+  bool uiTookPress = false;
+  Vec2 position;
+  Vec2 pressPosition, releasePosition;
+  ObjectId pressed = 0;
+  long long primaryFinger = -1;
+  int focusState = -1;  // unknown, lost, gained
+};
+
+void RegisterInputTypes();
+// Adds the input system (once).
+Input* InstallInput(World& world);
+
+}  // namespace engine
