@@ -1,6 +1,11 @@
 #include "engine/render/Render.h"
 
 #include "engine/core/Registry.h"
+#if __has_include("engine/physics/DrawOrder.h")
+#include "engine/physics/DrawOrder.h"
+#define TINYDAY_RENDER_DRAW_ORDER 1
+#endif
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RectTransform.h"
@@ -14,6 +19,8 @@
 namespace engine {
 
 void RegisterRenderTypes() {
+  Registry::Register<Camera>("Camera");
+  Registry::Register<CameraAspect>("CameraAspect");
   Registry::Register<SpriteRenderer>("SpriteRenderer");
   Registry::Register<ParticleEmitter>("ParticleEmitter");
   Registry::Register<Canvas>("Canvas");
@@ -27,6 +34,16 @@ void RegisterRenderTypes() {
 
 RenderSystem* InstallRender(World& world, RenderBackend kind, RenderConfig config) {
   if (auto* r = world.GetSystem<RenderSystem>()) return r;
+#ifdef TINYDAY_RENDER_DRAW_ORDER
+  // Touches go to the collider whose sprite draws in front: tell physics where sprites draw.
+  SetSpriteDrawOrderQuery([](const GameObject& o) -> std::optional<DrawOrder> {
+    World* w = World::Current();
+    RenderSystem* r = w ? w->GetSystem<RenderSystem>() : nullptr;
+    auto* s = o.GetComponent<SpriteRenderer>();
+    if (!r || !s) return std::nullopt;
+    return DrawOrder{r->Layers().Index(s->sortingLayer), s->order};
+  });
+#endif
   return world.AddSystem<RenderSystem>(world, kind, std::move(config));
 }
 

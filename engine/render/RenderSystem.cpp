@@ -21,12 +21,6 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Rect Letterbox(float w, float h, float aspect) {
-  float vw = std::min(w, h * aspect);
-  float vh = vw / aspect;
-  return {std::floor((w - vw) / 2), std::floor((h - vh) / 2), vw, vh};
-}
-
 struct ViewTransform {
   Rect viewport;
   Vec2 center;
@@ -142,24 +136,25 @@ int RenderSystem::OutputHeight() const {
   return h;
 }
 
-CameraView RenderSystem::MainView() const { return CameraView{}; }
-
-Rect RenderSystem::Viewport() const {
-  return Letterbox(static_cast<float>(OutputWidth()), static_cast<float>(OutputHeight()), MainView().aspect);
+OrthoView RenderSystem::MainView() const {
+  const Camera* c = Camera::Main(world);
+  return c ? c->View() : OrthoView{};
 }
 
-Vec2 RenderSystem::WorldToScreen(Vec2 p) const {
-  CameraView v = MainView();
-  Rect vp = Viewport();
-  return ViewTransform{vp, v.center, vp.h / v.height}.ToScreen(p);
+Color RenderSystem::Background() const {
+  const Camera* c = Camera::Main(world);
+  return c ? c->backgroundColor : Camera{}.backgroundColor;
 }
 
-Vec2 RenderSystem::ScreenToWorld(Vec2 s) const {
-  CameraView v = MainView();
-  Rect vp = Viewport();
-  float ppu = vp.h / v.height;
-  return {v.center.x + (s.x - vp.x - vp.w / 2) / ppu, v.center.y - (s.y - vp.y - vp.h / 2) / ppu};
+Vec2 RenderSystem::ScreenSize() const {
+  return {static_cast<float>(OutputWidth()), static_cast<float>(OutputHeight())};
 }
+
+Rect RenderSystem::Viewport() const { return MainView().Viewport(ScreenSize()); }
+
+Vec2 RenderSystem::WorldToScreen(Vec2 p) const { return MainView().WorldToScreen(p, ScreenSize()); }
+
+Vec2 RenderSystem::ScreenToWorld(Vec2 s) const { return MainView().ScreenToWorld(s, ScreenSize()); }
 
 bool RenderSystem::Pointer(PointerPhase phase, Vec2 screen) {
   // Laid out afresh: objects may have gone since the last frame was drawn.
@@ -177,9 +172,8 @@ void RenderSystem::LateUpdate(float dt) {
     if (e->Enabled()) e->Step(dt);
 }
 
-void RenderSystem::DrawWorld(const CameraView& view, Rect vp, const Texture* exclude) {
-  SDL_SetRenderDrawColor(renderer, Byte(view.background.r), Byte(view.background.g), Byte(view.background.b),
-                         Byte(view.background.a));
+void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, const Texture* exclude) {
+  SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
   SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};
   SDL_RenderFillRectF(renderer, &bg);
   SetClip(renderer, vp);
@@ -188,7 +182,7 @@ void RenderSystem::DrawWorld(const CameraView& view, Rect vp, const Texture* exc
   std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
-  ViewTransform vt{vp, view.center, vp.h / view.height};
+  ViewTransform vt{vp, view.center, view.halfHeight > 0 ? vp.h / (2 * view.halfHeight) : 0};
   for (const WorldItem& it : items) {
     if (SpriteRenderer* s = it.sprite) {
       Texture* tex = s->sprite.Get();
@@ -259,6 +253,8 @@ void RenderSystem::Render() {
     declaredLayers = scenes->SortingLayers();
     layers.Set(declaredLayers);
   }
+  // Screen <-> world conversions of the camera, input and game code use this frame's output.
+  Camera::SetScreenSize(OutputWidth(), OutputHeight());
   Rect vp = Viewport();
   ui.Build(world, vp);
   if (!renderer) {
@@ -268,7 +264,7 @@ void RenderSystem::Render() {
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  DrawWorld(MainView(), vp, nullptr);
+  DrawWorld(MainView(), Background(), vp, nullptr);
   DrawUi();
   if (captureNext) {
     captureNext = false;
@@ -282,7 +278,11 @@ void RenderSystem::Render() {
   SDL_RenderPresent(renderer);
 }
 
-void RenderSystem::RenderToTexture(RenderTexture& target, const CameraView& view) {
+void RenderSystem::RenderToTexture(RenderTexture& target, const Camera& camera) {
+  RenderToTexture(target, camera.View(), camera.backgroundColor);
+}
+
+void RenderSystem::RenderToTexture(RenderTexture& target, const OrthoView& view, Color background) {
   if (!renderer) return;
   SDL_Texture* gpu = target.Gpu(renderer);
   if (!gpu || SDL_SetRenderTarget(renderer, gpu) != 0) {
@@ -291,8 +291,8 @@ void RenderSystem::RenderToTexture(RenderTexture& target, const CameraView& view
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
-  Rect vp = Letterbox(static_cast<float>(target.Width()), static_cast<float>(target.Height()), view.aspect);
-  DrawWorld(view, vp, &target);
+  Rect vp = view.Viewport({static_cast<float>(target.Width()), static_cast<float>(target.Height())});
+  DrawWorld(view, background, vp, &target);
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, target.MutableRgba().data(), target.Width() * 4);
   target.MarkFresh();
   SDL_SetRenderTarget(renderer, nullptr);

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/UiLayout.h"
@@ -28,15 +29,6 @@ struct RenderConfig {
   int width = 1000, height = 600;  // window or off-screen target, pixels
   std::string title = "Tiny Day";
   bool vsync = true;
-};
-
-// What a camera shows: a world rectangle `height` units tall around `center`,
-// of the given width-to-height shape, letterboxed into the output.
-struct CameraView {
-  Vec2 center;
-  float height = 6;
-  float aspect = 10.f / 6.f;
-  Color background{0.55f, 0.78f, 0.93f, 1};
 };
 
 class RenderSystem : public System {
@@ -55,8 +47,9 @@ class RenderSystem : public System {
   // (output pixels, top-left origin).
   Rect Viewport() const;
 
-  // The view of the main camera this frame.
-  CameraView MainView() const;
+  // The main camera's view this frame (10 x 6 units around the origin without one).
+  OrthoView MainView() const;
+  Color Background() const;
   // Screen (output pixels, top-left origin) <-> world units, through the main camera.
   Vec2 WorldToScreen(Vec2 world) const;
   Vec2 ScreenToWorld(Vec2 screen) const;
@@ -72,14 +65,17 @@ class RenderSystem : public System {
   // The next Render() keeps a copy of the finished frame (before presenting).
   void CaptureNextFrame() { captureNext = true; }
   const Texture* CapturedFrame() const { return captured.get(); }
-  // Draws the world as seen by `view` into target and reads its pixels back.
-  void RenderToTexture(RenderTexture& target, const CameraView& view);
+  // Draws the world as seen by `view` (or a camera) into target and reads its
+  // pixels back. Sprites showing target itself are left out.
+  void RenderToTexture(RenderTexture& target, const OrthoView& view, Color background = {0, 0, 0, 0});
+  void RenderToTexture(RenderTexture& target, const Camera& camera);
 
   void LateUpdate(float dt) override;
   void Render() override;
 
  private:
-  void DrawWorld(const CameraView& view, Rect viewport, const Texture* exclude);
+  void DrawWorld(const OrthoView& view, Color background, Rect viewport, const Texture* exclude);
+  Vec2 ScreenSize() const;
   void DrawUi();
 
   World& world;

@@ -121,7 +121,7 @@ TEST_F(RenderFixture, TexturePixelsCountFromTheBottomLeft) {
 TEST_F(RenderFixture, CameraIntoATextureIsReadBackAndShownAsASprite) {
   AddSprite("Far", kRed, {20, 0});  // far outside the main camera
   auto target = std::make_shared<engine::RenderTexture>(100, 60);
-  render->RenderToTexture(*target, engine::CameraView{{20, 0}, 6, 10.f / 6.f, {0, 0, 0, 1}});
+  render->RenderToTexture(*target, engine::OrthoView{{20, 0}, 3, 10.f / 6.f}, {0, 0, 0, 1});
   EXPECT_EQ(target->GetPixel(50, 30), kRed);
   EXPECT_EQ(target->GetPixel(2, 30), (Color{0, 0, 0, 1}));
 
@@ -149,6 +149,29 @@ TEST_F(RenderFixture, MissingImageShowsTheCheckerAndSaysSoOnce) {
     white |= Near(At(frame, x, 300), {255, 255, 255, 255}, 8);
   }
   EXPECT_TRUE(magenta && white);
+}
+
+TEST_F(RenderFixture, TheMainCameraFramesTheWorldLetterboxedOnOtherShapes) {
+  auto* cam = world->CreateObject("Main Camera");
+  cam->AddComponent<engine::Camera>()->backgroundColor = {0, 0, 0, 1};
+  cam->SetPosition({3, 0});
+  AddSprite("AtCamera", kRed, {3, 0});
+  EXPECT_TRUE(Near(At(Draw(), 500, 300), kRedPx)) << "the camera's place is the centre";
+  EXPECT_FLOAT_EQ(render->ScreenToWorld({500, 300}).x, 3);
+
+  engine::World wide;
+  auto* render2 = engine::InstallRender(wide, engine::RenderBackend::Offscreen, {1200, 600});
+  auto* s = wide.CreateObject("Everywhere")->AddComponent<engine::SpriteRenderer>();
+  s->sprite = engine::Sprite::Of(Solid(kGreen));
+  s->size = {20, 20};
+  render2->CaptureNextFrame();
+  wide.Frame(0.01f);
+  const engine::Texture* f = render2->CapturedFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(Near(At(*f, 50, 300), {0, 0, 0, 255})) << "pillarbox bar";
+  EXPECT_TRUE(Near(At(*f, 110, 300), kGreenPx)) << "view starts 100 px in";
+  EXPECT_NEAR(render2->ScreenToWorld({100, 0}).x, -5, 1e-4);
+  EXPECT_NEAR(render2->ScreenToWorld({100, 0}).y, 3, 1e-4);
 }
 
 TEST(RenderNull, KeepsTheApiWithoutPixels) {
