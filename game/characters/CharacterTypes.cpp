@@ -4,6 +4,7 @@
 #include "game/characters/BabyControl.h"
 #include "game/characters/CharControl.h"
 #include "game/characters/CharactorController.h"
+#include "game/characters/EyeController.h"
 #include "game/characters/MollyTalk.h"
 #include "game/characters/Mouth.h"
 #include "game/characters/MouthBaby.h"
@@ -16,6 +17,7 @@ void RegisterCharacterTypes() {
   engine::Registry::Register<CharControl>("CharControl");
   engine::Registry::Register<Mouth>("Mouth");
   engine::Registry::Register<MouthBaby>("MouthBaby");
+  engine::Registry::Register<EyeController>("EyeController");
   engine::Registry::Register<ThinkShow>("ThinkShow");
   engine::Registry::Register<CharactorController>("CharactorController");
   engine::Registry::Register<BabyControl>("BabyControl");

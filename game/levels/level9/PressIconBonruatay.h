@@ -1,0 +1,20 @@
+#pragma once
+// Level 9, the washbasin icon: tapping it (Show, called by name from the scene)
+// swaps the toilet group for the washbasin close-up.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class PressIconBonruatay : public engine::Component {
+ public:
+  engine::ObjectRef gr2;
+  engine::ObjectRef gr1;
+
+  void Show();
+
+  static void Reflect(engine::TypeBuilder<PressIconBonruatay>& t);
+};
+
+}  // namespace game
