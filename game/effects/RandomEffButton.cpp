@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/effects/Guarded.h"
 #include "game/effects/ObjectParts.h"
-#include "game/effects/SoundSetting.h"
+#include "game/shell/Settings.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void RandomEffButton::Swell() {
 }
 
 void RandomEffButton::Jump() {
-  if (ClipSet(audioJump) && SoundIsOn()) PlayClipOnce(Object(), audioJump, 1.f);
+  if (ClipSet(audioJump) && SoundAllowed()) PlayClipOnce(Object(), audioJump, 1.f);
 }
 
 void RandomEffButton::Hop(bool spin) {

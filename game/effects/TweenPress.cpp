@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/effects/Guarded.h"
 #include "game/effects/ObjectParts.h"
-#include "game/effects/SoundSetting.h"
+#include "game/shell/Settings.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void TweenPress::OnMouseUp() {
 
 void TweenPress::Press() {
   if (IsPress) return;
-  if (PlaySoundClick && ClipSet(audioclick) && !ClipPlaying(Object()) && SoundIsOn())
+  if (PlaySoundClick && ClipSet(audioclick) && !ClipPlaying(Object()) && SoundAllowed())
     PlayClipOnce(Object(), audioclick, 1.f);
   IsPress = true;
   if (myHelp) myHelp->SetActive(false);

@@ -1,14 +1,12 @@
 #include "game/effects/TweenSrollEff_LevelChoose.h"
 
-#include "engine/platform/Services.h"
 #include "game/effects/TweenScrollEff.h"
+#include "game/shell/Settings.h"
 
 namespace game {
 
 void TweenSrollEff_LevelChoose::Awake() {
-  engine::SettingsStore* store = engine::Platform().settings;
-  if (!store) return;
-  int v = store->GetInt("IsPlayGameNext", 0);
+  int v = Settings().GetInt(keys::IsPlayGameNext, 0);
   auto* scroll = GetComponent<TweenScrollEff>();
   if (!scroll || v < 1) return;
   auto i = static_cast<std::size_t>(v - 1);

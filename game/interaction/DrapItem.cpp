@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/effects/Guarded.h"
 #include "game/effects/ObjectParts.h"
-#include "game/effects/SoundSetting.h"
+#include "game/shell/Settings.h"
 #include "game/interaction/ActiveToPlay.h"
 
 namespace game {
@@ -148,7 +148,7 @@ void DrapItem::AddLayer(int k) {
 }
 
 void DrapItem::PlayAudio() {
-  if (!ClipSet(audio_drap) || !SoundIsOn()) return;
+  if (!ClipSet(audio_drap) || !SoundAllowed()) return;
   PlayClipLooped(Object(), audio_drap, 1.f);
 }
 

@@ -1,4 +1,3 @@
-#if __has_include("engine/physics/Collider2D.h")  // until the physics module lands
 #include "game/interaction/DrapToShowAction.h"
 
 #include "engine/physics/Collider2D.h"
@@ -23,4 +22,3 @@ void DrapToShowAction::Reflect(engine::TypeBuilder<DrapToShowAction>& t) {
 }
 
 }  // namespace game
-#endif

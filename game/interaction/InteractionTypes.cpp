@@ -22,14 +22,10 @@ void RegisterInteractionTypes() {
   engine::Registry::Register<GetHelpWithName>("GetHelpWithName");
   engine::Registry::Register<ShowHelps>("ShowHelps");
   engine::Registry::Register<ShowHelpMulti>("ShowHelpMulti");
-#if __has_include("engine/physics/Collider2D.h")
   engine::Registry::Register<DrapToShowAction>("DrapToShowAction");
-#endif
   engine::Registry::Register<ShowPopup>("ShowPopup");
   // Development only: the drag playground's target.
-#if __has_include("engine/physics/Collider2D.h")
   engine::Registry::Register<DragPlaygroundTarget>("DragPlaygroundTarget");
-#endif
 }
 
 }  // namespace game

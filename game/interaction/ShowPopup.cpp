@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/effects/ObjectParts.h"
-#include "game/effects/SoundSetting.h"
+#include "game/shell/Settings.h"
 
 namespace game {
 
@@ -16,12 +16,12 @@ void ShowPopup::PlayAudio() {
   if (TextPopup) TextPopup->SetActive(true);
   if (MouthDF) MouthDF->SetActive(false);
   if (MouthSpeak) MouthSpeak->SetActive(true);
-  if (ClipSet(audio_popup) && SoundIsOn()) PlayClipOnce(Object(), audio_popup, 1.f);
+  if (ClipSet(audio_popup) && SoundAllowed()) PlayClipOnce(Object(), audio_popup, 1.f);
   Invoke(ClipSet(audio_popup2) ? "PlayAudio2" : "ClosePopup", time);
 }
 
 void ShowPopup::PlayAudio2() {
-  if (ClipSet(audio_popup2) && SoundIsOn()) PlayClipOnce(Object(), audio_popup2, 1.f);
+  if (ClipSet(audio_popup2) && SoundAllowed()) PlayClipOnce(Object(), audio_popup2, 1.f);
   Invoke("ClosePopup", time2);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/platform/Services.h"
+#include "game/shell/Settings.h"
 #include "engine/render/ScrollView.h"
 #include "game/effects/TweenPress.h"
 #include "game/effects/TweenPress2.h"
@@ -87,7 +87,7 @@ TEST_F(PressFixture, ARunningPressSwallowsFurtherPresses) {
 }
 
 TEST_F(PressFixture, WithSoundOffTheMessageStillArrivesAndTheHintGoes) {
-  engine::Platform().settings->SetInt("IsSound", 1);
+  game::Settings().SetInt(game::keys::IsSound, 1);
   auto* press = MakePress(game::TweenPress::ScaleType::ScaleIn_Out, 0.1f);
   press->PlaySoundClick = true;
   press->audioclick = engine::AudioClip("sfx/click");

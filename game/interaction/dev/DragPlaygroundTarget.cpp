@@ -1,4 +1,3 @@
-#if __has_include("engine/physics/Collider2D.h")  // until the physics module lands
 #include "game/interaction/dev/DragPlaygroundTarget.h"
 
 #include "engine/core/Log.h"
@@ -45,4 +44,3 @@ void DragPlaygroundTarget::Reflect(engine::TypeBuilder<DragPlaygroundTarget>& t)
 }
 
 }  // namespace game
-#endif
