@@ -1,6 +1,8 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/anim/AnimSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Render.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
@@ -8,6 +10,8 @@
 namespace engine {
 
 void RegisterEngineTypes() {
+  RegisterPhysicsTypes();
+  RegisterInputTypes();
   RegisterRenderTypes();
   RegisterAnimTypes();
   RegisterAudioTypes();
@@ -16,7 +20,9 @@ void RegisterEngineTypes() {
 void InstallEngine(World& world, const RuntimeOptions& options) {
   // Systems run their hooks in the order they are added: the platform's polls
   // first, the scene manager's pending load last.
+  InstallInput(world);
   InstallPlatform(world, options.platform);
+  InstallPhysics(world);
   InstallTweens(world);
   InstallAnim(world);
   InstallAudio(world, options.audio);

@@ -37,6 +37,7 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
   runtime.platform.scriptedHttp = options.scriptedHttp;
   runtime.platform.fakeDevice = true;
   engine::InstallEngine(*world, runtime);
+  pointer = std::make_unique<engine::ScriptedPointer>(*world, frameSeconds);
   // Tests never reach past the loopback range: every remote address starts empty
   // and a test that needs one points it at its own server.
   auto& config = engine::Platform().config;
@@ -46,6 +47,7 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
 }
 
 TestGame::~TestGame() {
+  pointer.reset();
   world.reset();
   if (ownsDataDir) {
     std::error_code ec;

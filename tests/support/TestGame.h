@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/ScriptedPointer.h"
 
 namespace testsupport {
 
@@ -34,6 +35,8 @@ class TestGame {
 
   engine::World& World() { return *world; }
   engine::LogCapture& Log() { return *log; }
+  // Scripted touches through the real input path; each call steps the world.
+  engine::ScriptedPointer& Pointer() { return *pointer; }
   const std::filesystem::path& DataDir() const { return dataDir; }
 
   // Loads at once; false (with error lines in Log()) when it could not.
@@ -51,6 +54,7 @@ class TestGame {
   std::filesystem::path dataDir;
   bool ownsDataDir = false;
   std::unique_ptr<engine::World> world;
+  std::unique_ptr<engine::ScriptedPointer> pointer;
 };
 
 }  // namespace testsupport
