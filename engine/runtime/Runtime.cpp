@@ -4,12 +4,18 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Render.h"
+#include "engine/scene/Checker.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
+  static bool once = [] {
+    AddAssetCheck(ValidateAnimationAssets);
+    return true;
+  }();
+  (void)once;
   RegisterPhysicsTypes();
   RegisterInputTypes();
   RegisterRenderTypes();

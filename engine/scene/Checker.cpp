@@ -60,9 +60,15 @@ std::vector<std::string> CheckBuilt(World& world, BuildResult r, const std::stri
   for (auto* root : r.roots) world.DiscardDormant(root);
   return faults;
 }
+
+std::vector<AssetCheck>& AssetChecks() {
+  static std::vector<AssetCheck> checks;
+  return checks;
+}
 }  // namespace
 
 void AddObjectCheck(ObjectCheck check) { Checks().push_back(std::move(check)); }
+void AddAssetCheck(AssetCheck check) { AssetChecks().push_back(std::move(check)); }
 
 std::vector<std::string> CheckScene(const std::string& sceneName) {
   World world;
@@ -91,6 +97,11 @@ int CheckAllAssets() {
     }
   for (auto& t : templates)
     for (auto& f : CheckTemplate(t)) {
+      Log::Error(f);
+      ++faults;
+    }
+  for (auto& check : AssetChecks())
+    for (auto& f : check()) {
       Log::Error(f);
       ++faults;
     }

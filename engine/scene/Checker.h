@@ -14,6 +14,9 @@ namespace engine {
 // Extra checks per built object (animation events and the like), added by modules.
 using ObjectCheck = std::function<void(const GameObject&, std::vector<std::string>& faults)>;
 void AddObjectCheck(ObjectCheck check);
+// Whole-asset checks (animation files and the like), run by CheckAllAssets.
+using AssetCheck = std::function<std::vector<std::string>()>;
+void AddAssetCheck(AssetCheck check);
 
 std::vector<std::string> CheckScene(const std::string& sceneName);
 std::vector<std::string> CheckTemplate(const std::string& templateName);
