@@ -50,7 +50,9 @@ void CheckObject(const GameObject& o, const std::string& label, std::vector<std:
         }
     }
   }
-  for (auto& check : Checks()) check(o, faults);
+  std::vector<std::string> extra;
+  for (auto& check : Checks()) check(o, extra);
+  for (auto& f : extra) faults.push_back(label + ": " + f);
   for (auto* child : o.Children()) CheckObject(*child, label, faults);
 }
 
