@@ -5,6 +5,7 @@
 #include "game/shell/CheckActive.h"
 #include "game/shell/Loading.h"
 #include "game/shell/NextLevelHelper.h"
+#include "game/shell/OpenScene.h"
 #include "game/shell/SelectControl.h"
 #include "game/shell/SetSoundBG.h"
 #include "game/shell/Sound.h"
@@ -25,6 +26,7 @@ void RegisterShellTypes() {
   engine::Registry::Register<SoundSetting>("SoundSetting");
   engine::Registry::Register<SetSoundBG>("SetSoundBG");
   engine::Registry::Register<UI1>("UI1");
+  engine::Registry::Register<OpenScene>("OpenScene");
 }
 
 }  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// Opens another scene as soon as its own scene starts: the first scene of a
+// run makes the persistent objects and hands over to the opening scene.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class OpenScene : public engine::Component {
+ public:
+  std::string scene;
+
+  void Start() override;
+  static void Reflect(engine::TypeBuilder<OpenScene>& t);
+};
+
+}  // namespace game
