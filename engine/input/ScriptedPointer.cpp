@@ -23,15 +23,14 @@ Vec2 PointerTarget::WorldPoint() const {
 }
 
 ScriptedPointer::ScriptedPointer(World& world, float frameSeconds)
-    : world(world), input(world.GetSystem<Input>()), frameSeconds(frameSeconds) {
-  if (!input) Log::Error("ScriptedPointer: the world has no Input system; touches go nowhere");
-}
+    : world(world), frameSeconds(frameSeconds) {}
 
 void ScriptedPointer::Send(int action, Vec2 world) {
   worldPoint = world;
   const Camera* camera = Camera::Main(this->world);
   OrthoView view = camera ? camera->View() : OrthoView{};
-  if (input) input->Push({static_cast<PointerAction>(action), view.WorldToScreen(world, Camera::ScreenSize())});
+  if (auto* input = this->world.GetSystem<Input>()) input->Push({static_cast<PointerAction>(action), view.WorldToScreen(world, Camera::ScreenSize())});
+  else Log::Error("ScriptedPointer: the world has no Input system; the touch goes nowhere");
   Frames(1);
 }
 

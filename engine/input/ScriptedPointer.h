@@ -33,7 +33,7 @@ class PointerTarget {
 
 class ScriptedPointer {
  public:
-  // The world needs an Input system (InstallInput).
+  // The world needs an Input system (InstallInput) by the first touch.
   explicit ScriptedPointer(World& world, float frameSeconds = 1.f / 60.f);
 
   // Finger down at the point, then one frame.
@@ -55,7 +55,6 @@ class ScriptedPointer {
  private:
   void Send(int action, Vec2 world);
   World& world;
-  Input* input;
   float frameSeconds;
   Vec2 worldPoint;
 };
