@@ -1,5 +1,6 @@
 // Frame cost of drawing many sprites: 2,000 sprites over 4 sorting layers with
-// mixed orders, on the off-screen software renderer at 1000 x 600.
+// mixed orders, on the off-screen software renderer at 1000 x 600 (and the
+// null backend for the engine's own share), upright or turned.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Random.h"
@@ -20,7 +21,7 @@ void BM_Sprites2000On4Layers(benchmark::State& state) {
   for (int i = 0; i < 2000; ++i) {
     auto* o = world.CreateObject("S");
     o->SetPosition({engine::Random::Range(-5.f, 5.f), engine::Random::Range(-3.f, 3.f)});
-    o->SetLocalRotation(engine::Random::Range(0.f, 360.f));
+    if (state.range(1)) o->SetLocalRotation(engine::Random::Range(0.f, 360.f));
     auto* s = o->AddComponent<engine::SpriteRenderer>();
     s->sprite = engine::Sprite::Of(tex);
     s->sortingLayer = layers[i % 4];
@@ -31,9 +32,9 @@ void BM_Sprites2000On4Layers(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_Sprites2000On4Layers)
-    ->Arg(static_cast<int>(engine::RenderBackend::Offscreen))
-    ->Arg(static_cast<int>(engine::RenderBackend::Null))
-    ->ArgNames({"backend"})
+    ->ArgsProduct({{static_cast<int>(engine::RenderBackend::Offscreen), static_cast<int>(engine::RenderBackend::Null)},
+                   {0, 1}})
+    ->ArgNames({"backend", "turned"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

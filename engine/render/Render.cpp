@@ -15,10 +15,31 @@
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
 #include "engine/render/VerticalLayout.h"
+#include "engine/scene/Checker.h"
+#include "engine/scene/SceneFile.h"
 
 namespace engine {
 
+namespace {
+// The checker names every sprite whose image is missing (at run time it is a
+// checker pattern and one error line).
+void CheckImages(const GameObject& o, std::vector<std::string>& faults) {
+  auto check = [&](const char* type, const Sprite& s) {
+    if (!s.name.empty() && !ImageExists(s.name))
+      faults.push_back(PathOf(o) + ": " + type + ".sprite: no image \"" + s.name + "\"");
+  };
+  for (auto* c : o.GetComponents<SpriteRenderer>()) check("SpriteRenderer", c->sprite);
+  for (auto* c : o.GetComponents<UIImage>()) check("UIImage", c->sprite);
+  for (auto* c : o.GetComponents<ParticleEmitter>()) check("ParticleEmitter", c->sprite);
+}
+}  // namespace
+
 void RegisterRenderTypes() {
+  static bool checking = false;
+  if (!checking) {
+    checking = true;
+    AddObjectCheck(CheckImages);
+  }
   Registry::Register<Camera>("Camera");
   Registry::Register<CameraAspect>("CameraAspect");
   Registry::Register<SpriteRenderer>("SpriteRenderer");

@@ -53,7 +53,9 @@ void DrawQuad(SDL_Renderer* r, SDL_Texture* t, Vec2 at, float w, float h, Vec2 p
   SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
   int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
   Tint(t, c);
-  SDL_RenderCopyExF(r, t, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
+  // The unrotated path is far cheaper on the software renderer.
+  if (flip == 0 && std::abs(std::remainder(degrees, 360.f)) < 1e-3f) SDL_RenderCopyF(r, t, nullptr, &dst);
+  else SDL_RenderCopyExF(r, t, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 struct WorldItem {
