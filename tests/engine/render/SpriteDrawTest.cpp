@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Checker.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -172,6 +173,18 @@ TEST_F(RenderFixture, TheMainCameraFramesTheWorldLetterboxedOnOtherShapes) {
   EXPECT_TRUE(Near(At(*f, 110, 300), kGreenPx)) << "view starts 100 px in";
   EXPECT_NEAR(render2->ScreenToWorld({100, 0}).x, -5, 1e-4);
   EXPECT_NEAR(render2->ScreenToWorld({100, 0}).y, 3, 1e-4);
+}
+
+TEST(RenderCheck, TheSceneCheckerNamesMissingImages) {
+  engine::RegisterRenderTypes();
+  auto faults = engine::CheckSceneText(R"({"objects": [
+      {"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "nowhere/ghost"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "B", "components": [{"type": "UIImage"}]}]}]})",
+                                       "scenes/test.json");
+  ASSERT_EQ(faults.size(), 1u) << "an empty UI image is a plain rectangle, no fault";
+  EXPECT_NE(faults[0].find("nowhere/ghost"), std::string::npos);
+  EXPECT_NE(faults[0].find("A"), std::string::npos);
 }
 
 TEST(RenderNull, KeepsTheApiWithoutPixels) {
