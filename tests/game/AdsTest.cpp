@@ -1,0 +1,164 @@
+// The ad manager on the simulated provider and the connectivity gate against
+// a loopback server.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <optional>
+#include <thread>
+
+#include "game/ads/CheckInternet.h"
+#include "game/ads/MyAdsManager.h"
+#include "game/shell/SelectControl.h"
+#include "tests/game/ShellFixture.h"
+
+namespace {
+using game::CheckInternet;
+using shelltest::ShellGame;
+
+// A server on 127.0.0.1 answering every GET with `status`.
+class Loopback {
+ public:
+  explicit Loopback(int status) {
+    server.Get(".*", [status](const httplib::Request&, httplib::Response& r) { r.status = status; });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    // Bound already: connections wait in the backlog until the loop runs.
+  }
+  ~Loopback() {
+    server.stop();
+    thread.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/generate_204"; }
+
+ private:
+  httplib::Server server;
+  int port = 0;
+  std::thread thread;
+};
+
+TEST(AdsInterstitial, NeverShownTwiceFromOneLoad) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  s.game.RunSeconds(1.2f);  // the first interstitial has loaded
+  ASSERT_TRUE(s.Ads().IsInterstitialLoaded());
+  game::MyAdsManager::ShowInterStitial();
+  game::MyAdsManager::ShowInterStitial();
+  EXPECT_EQ(s.Count("Show Inter"), 1);
+  EXPECT_EQ(s.Ads().Overlay().fullScreen, engine::FullScreenAd::Interstitial);
+  EXPECT_FALSE(s.Store().GetString("TimeDelayInter", "").empty());
+
+  // The loading scene asks once per visit, and each visit finds a fresh ad.
+  s.Ads().TapClose();
+  s.game.RunSeconds(2.5f);
+  s.Ads().TapClose();
+  s.Store().SetInt("Scene", 0);
+  ASSERT_TRUE(s.game.LoadScene("Loading"));
+  ASSERT_TRUE(s.ReachScene("SelectLevel", 3.f));
+  EXPECT_EQ(s.Count("Show Inter"), 2);
+}
+
+TEST(AdsReward, FailedRequestLocksForTwoSecondsThenReloads) {
+  ShellGame s;
+  s.Ads().ForceLoadFault(engine::AdFault::NoFill);
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  s.game.RunSeconds(1.2f);
+  auto* manager = game::MyAdsManager::instance;
+  ASSERT_NE(manager, nullptr);
+  int fails = 0;
+  manager->ShowReward(nullptr, [&] { ++fails; }, nullptr, nullptr);
+  manager->ShowReward(nullptr, [&] { ++fails; }, nullptr, nullptr);
+  EXPECT_EQ(fails, 1);
+  EXPECT_TRUE(manager->lockClickFail);
+  s.game.RunSeconds(2.1f);
+  EXPECT_FALSE(manager->lockClickFail);
+
+  s.Ads().ForceLoadFault(engine::AdFault::None);
+  manager->CreateAndLoadReward(nullptr, nullptr);
+  s.game.RunSeconds(1.2f);
+  int earned = 0;
+  manager->ShowReward([&] { ++earned; }, nullptr, nullptr, nullptr);
+  s.game.RunSeconds(4.f);
+  EXPECT_EQ(earned, 0);  // not before the ad has played
+  s.game.RunSeconds(1.5f);
+  EXPECT_EQ(earned, 1);
+  EXPECT_TRUE(s.game.Log().Contains("HandleRewardedAdRewarded event received for 1 Reward"));
+}
+
+enum class Fault { Offline, ErrorStatus, TestSwitch, None };
+struct GateCase {
+  const char* name;
+  Fault fault;
+  CheckInternet::Result expected;
+};
+
+class AdsGate : public ::testing::TestWithParam<GateCase> {};
+
+TEST_P(AdsGate, ReportsAndShowsThePopupOnlyWhenOffline) {
+  const GateCase& c = GetParam();
+  Loopback server(c.fault == Fault::ErrorStatus ? 503 : 204);
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  ASSERT_TRUE(s.ReachScene("HomeLoading", 1.f));
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  CheckInternet* gate = CheckInternet::Instance;
+  ASSERT_NE(gate, nullptr);
+  gate->urlData = server.Url();
+  s.Device().networkReachable = c.fault != Fault::Offline;
+  gate->hasTest = c.fault == Fault::TestSwitch;
+
+  std::optional<CheckInternet::Result> result;
+  gate->CheckConnectData([&](CheckInternet::Result r) { result = r; });
+  ASSERT_TRUE(s.RunUntilAnswered([&] { return result.has_value(); }));
+  EXPECT_EQ(*result, c.expected);
+  bool failed = c.expected == CheckInternet::Result::Error;
+  engine::GameObject* popup = gate->popupNotInternet.Get();
+  EXPECT_EQ(popup != nullptr && popup->ActiveInHierarchy(), failed);
+  if (popup) {
+    EXPECT_EQ(popup->Parent(), s.game.Find("Canvas"));
+  }
+  EXPECT_EQ(s.game.Log().Contains("Error. Check internet connection!"), failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdsGate,
+                         ::testing::Values(GateCase{"Offline", Fault::Offline, CheckInternet::Result::Error},
+                                           GateCase{"ErrorStatus", Fault::ErrorStatus, CheckInternet::Result::Error},
+                                           GateCase{"TestSwitch", Fault::TestSwitch, CheckInternet::Result::Error},
+                                           GateCase{"Online", Fault::None, CheckInternet::Result::OK}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Offline a level button shows the popup and starts nothing; once the
+// connection is back the next tap starts the level. The popup is made anew in
+// each scene.
+TEST(AdsGateOnLevelSelect, OfflineTapThenOnlineTap) {
+  Loopback server(204);
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  ASSERT_TRUE(s.ReachScene("HomeLoading", 1.f));
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  CheckInternet* gate = CheckInternet::Instance;
+  gate->urlData = server.Url();
+  s.Device().networkReachable = false;
+
+  s.Send("Controller", "SelectLevel3");
+  s.game.RunFrames(2);
+  EXPECT_EQ(s.Scene(), "SelectLevel");
+  EXPECT_FALSE(s.Store().HasKey("UnlockLevel3"));
+  EXPECT_FALSE(s.game.Find("Controller")->GetComponent<game::SelectControl>()->isSelect);
+  engine::GameObject* first = gate->popupNotInternet.Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->ActiveInHierarchy());
+  first->SendMessage("Close");
+  EXPECT_FALSE(first->ActiveInHierarchy());
+  engine::ObjectId firstId = first->Id();
+
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  gate->ShowPopup();
+  EXPECT_NE(gate->popupNotInternet.Get(), nullptr);
+  EXPECT_NE(gate->popupNotInternet.Id(), firstId);
+
+  s.Device().networkReachable = true;
+  s.Send("Controller", "SelectLevel3");
+  EXPECT_TRUE(s.RunUntilAnswered([&] { return s.Scene() == "Play3"; }));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The route between the menus and a level, the "Scene" and unlock keys, the
+// banner along the way, and a level button whose level has no scene yet.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/shell/SelectControl.h"
+#include "game/shell/Settings.h"
+#include "tests/game/ShellFixture.h"
+
+namespace {
+using shelltest::ShellGame;
+
+bool LooksUnlocked(engine::GameObject& button) {
+  auto* collider = button.GetComponent<engine::Collider2D>();
+  auto* sprite = button.GetComponent<engine::SpriteRenderer>();
+  return collider && collider->Enabled() && sprite && sprite->color == engine::Color::White();
+}
+
+std::vector<int> UnlockedButtons(ShellGame& s) {
+  std::vector<int> out;
+  for (int level = 1; level <= 10; ++level)
+    if (LooksUnlocked(*s.game.Find("Levels/Level" + std::to_string(level)))) out.push_back(level);
+  return out;
+}
+
+TEST(ShellRoute, FreshInstallShowsOnlyLevelOneAndLoadingOpensLevelSelect) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  s.game.RunSeconds(0.2f);
+  EXPECT_EQ(UnlockedButtons(s), std::vector<int>{1});
+  EXPECT_TRUE(s.game.Find("Levels/Level2/Lock")->ActiveSelf());
+  EXPECT_FALSE(s.game.Find("Levels/Level1/Lock")->ActiveSelf());
+
+  ASSERT_TRUE(s.game.LoadScene("Loading"));  // "Scene" was never written: reads 0
+  EXPECT_TRUE(s.ReachScene("SelectLevel", 3.f));
+}
+
+TEST(ShellRoute, PlayThenLevelStartCarriesTheSceneKeyAndUnlocksForLater) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Home"));
+  s.Send("Controller", "Play");
+  s.game.RunFrames(1);
+  EXPECT_EQ(s.Scene(), "Loading");
+  EXPECT_EQ(s.Store().GetInt("Scene", -1), 0);
+  EXPECT_EQ(s.Store().GetInt("UnlockLevel1", 0), 1);
+  ASSERT_TRUE(s.ReachScene("SelectLevel", 3.f));
+
+  s.Send("Controller", "SelectLevel3");  // no gate in this run: starts offline
+  s.game.RunFrames(1);
+  EXPECT_EQ(s.Scene(), "Loading");
+  EXPECT_EQ(s.Store().GetInt("Scene", -1), 3);
+  EXPECT_EQ(s.Store().GetInt("UnlockLevel3", 0), 1);
+  ASSERT_TRUE(s.ReachScene("Play3", 3.f));
+
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  s.game.RunFrames(2);
+  EXPECT_EQ(UnlockedButtons(s), (std::vector<int>{1, 3}));
+}
+
+TEST(ShellRoute, LevelWithoutSceneChangesNothingAndLeavesTheScreenUsable) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  s.game.RunFrames(1);
+  s.Send("Controller", "SelectLevel4");
+  s.game.RunFrames(2);
+  EXPECT_EQ(s.Scene(), "SelectLevel");
+  EXPECT_FALSE(s.Store().HasKey("UnlockLevel4"));
+  EXPECT_FALSE(s.Store().HasKey("Scene"));
+  EXPECT_TRUE(s.game.Log().Contains("no scene \"Play4\""));
+  EXPECT_FALSE(s.game.Find("Controller")->GetComponent<game::SelectControl>()->isSelect);
+
+  // The same straight through ButtonControl (a finish popup's next button).
+  s.Send("Controller", "PlayGame4");
+  s.game.RunFrames(2);
+  EXPECT_EQ(s.Scene(), "SelectLevel");
+  EXPECT_FALSE(s.Store().HasKey("UnlockLevel4"));
+
+  s.Send("Controller", "SelectLevel3");
+  EXPECT_TRUE(s.ReachScene("Play3", 3.f));
+}
+
+TEST(ShellRoute, TwoQuickChoicesStartOnlyTheFirst) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  s.Send("Controller", "SelectLevel3");
+  s.Send("Controller", "SelectLevel1");
+  s.game.RunFrames(1);
+  EXPECT_EQ(s.Store().GetInt("Scene", -1), 3);
+  EXPECT_FALSE(s.Store().HasKey("UnlockLevel1"));
+}
+
+TEST(ShellRoute, ButtonsRestWhileTheClockIsStoppedButQuitWorks) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  s.game.World().Time().timeScale = 0;
+  for (const char* handler : {"Play", "LoadChoose", "PlayGame3", "ReplayGame3", "Home"}) {
+    s.Send("Controller", handler);
+    s.game.RunFrames(1);
+    EXPECT_EQ(s.Scene(), "SelectLevel") << handler;
+  }
+  EXPECT_FALSE(s.Store().HasKey("Scene"));
+  EXPECT_FALSE(s.Store().HasKey("UnlockLevel3"));
+  s.Send("Controller", "QuitGame");
+  EXPECT_TRUE(s.Device().QuitRequested());
+  EXPECT_EQ(s.game.World().Time().timeScale, 1);
+}
+
+TEST(ShellRoute, ReplayGoesStraightIntoTheLevel) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  s.Send("Controller", "ReplayGame3");
+  s.game.RunFrames(1);
+  EXPECT_EQ(s.Scene(), "Play3");
+  EXPECT_EQ(s.Count("Show Inter"), 0);
+}
+
+// The banner over a whole menu run: hidden by the manager at start, shown 3 s
+// into each menu scene that asks for it, hidden at once by the buttons and
+// the loading scene.
+TEST(ShellBanner, HiddenAndShownAtTheRightMoments) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  s.game.RunSeconds(1.5f);  // the banner has loaded by now
+  EXPECT_FALSE(s.BannerVisible());
+  ASSERT_TRUE(s.ReachScene("Home", 3.f));
+  s.game.RunSeconds(2.8f);
+  EXPECT_FALSE(s.BannerVisible());
+  s.game.RunSeconds(0.4f);
+  EXPECT_TRUE(s.BannerVisible());
+
+  s.Send("Controller", "Play");
+  EXPECT_FALSE(s.BannerVisible());
+  ASSERT_TRUE(s.ReachScene("SelectLevel", 3.f));
+  EXPECT_FALSE(s.BannerVisible());
+  s.game.RunSeconds(3.2f);
+  EXPECT_TRUE(s.BannerVisible());
+
+  s.Send("Controller", "SelectLevel4");  // no scene: the banner stays as it was
+  EXPECT_TRUE(s.BannerVisible());
+  s.Send("Controller", "SelectLevel3");
+  s.game.RunFrames(1);
+  EXPECT_FALSE(s.BannerVisible());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The music object, the scene's sound player and the toggle.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/shell/Sound.h"
+#include "game/shell/SoundEffect.h"
+#include "game/shell/SoundSetting.h"
+#include "tests/game/ShellFixture.h"
+
+namespace {
+using shelltest::ShellGame;
+
+engine::AudioSource& Source(ShellGame& s, const std::string& path) {
+  return *s.game.Find(path)->GetComponent<engine::AudioSource>();
+}
+
+TEST(ShellSound, PraiseClipIsSkippedWhileOnePlays) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  auto* player = s.game.Find("BGScreen")->GetComponent<game::SoundEffect>();
+  player->audio_DoneAction = {engine::AudioClip("test/praise_a"), engine::AudioClip("test/praise_b")};
+  engine::AudioSource& source = Source(s, "BGScreen");
+
+  player->PlayAudioFinishAction();
+  ASSERT_TRUE(source.IsPlaying());
+  engine::AudioClip first = source.clip;
+  s.game.RunSeconds(0.5f);
+  // Whatever the draws, a clip that plays is never cut: the source plays on.
+  for (int i = 0; i < 6; ++i) player->PlayAudioFinishAction();
+  EXPECT_EQ(source.clip, first);
+  EXPECT_GT(source.Time(), 0.4f);
+  s.game.RunSeconds(1.7f);
+  EXPECT_FALSE(source.IsPlaying());
+  player->PlayAudioFinishAction();
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_LT(source.Time(), 0.1f);
+}
+
+TEST(ShellSound, SoundOffAtStartUpStaysSilentAndStillReachesHome) {
+  ShellGame s;
+  s.Store().SetInt("IsSound", 1);
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  s.game.RunFrames(2);
+  EXPECT_FALSE(Source(s, "BG/Opening").IsPlaying());
+  ASSERT_TRUE(s.ReachScene("Home", 3.2f));
+  s.game.RunFrames(2);
+  EXPECT_FALSE(Source(s, "BG/Music").IsPlaying());
+  auto* toggle = s.game.Find("Sound");
+  EXPECT_EQ(toggle->GetComponent<engine::SpriteRenderer>()->sprite.name, "ui/btn_sound_off");
+}
+
+TEST(ShellSound, ToggleTwiceRestartsTheMusicFromItsStart) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  ASSERT_TRUE(s.ReachScene("Home", 3.2f));
+  engine::AudioSource& music = Source(s, "BG/Music");
+  s.game.RunSeconds(1.f);
+  ASSERT_TRUE(music.IsPlaying());
+  auto* toggle = s.game.Find("Sound")->GetComponent<game::SoundSetting>();
+  auto* sprite = s.game.Find("Sound")->GetComponent<engine::SpriteRenderer>();
+
+  toggle->Setting();
+  EXPECT_EQ(s.Store().GetInt("IsSound", 0), 1);
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_EQ(sprite->sprite.name, "ui/btn_sound_off");
+  toggle->Setting();
+  EXPECT_EQ(s.Store().GetInt("IsSound", 1), 0);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_LT(music.Time(), 0.1f);
+  EXPECT_EQ(sprite->sprite.name, "ui/btn_sound_on");
+}
+
+TEST(ShellSound, SameTrackRunsOnAndAnotherSwitches) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  ASSERT_TRUE(s.ReachScene("Home", 3.2f));
+  game::Sound* music = game::Sound::Find();
+  engine::AudioSource& source = Source(s, "BG/Music");
+  s.game.RunSeconds(1.f);
+  music->SetMusicBG(0);
+  EXPECT_GT(source.Time(), 0.9f);
+  music->SetMusicBG(1);
+  EXPECT_EQ(source.clip.name, "music/play");
+  EXPECT_EQ(music->currentIndex, 1);
+  music->SetMusicBG(99);  // a set-up fault: said, and the music plays on
+  EXPECT_EQ(music->currentIndex, 1);
+  EXPECT_FALSE(s.game.Log().Errors().empty());
+}
+
+}  // namespace
