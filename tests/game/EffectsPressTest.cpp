@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/ScriptedPointer.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/Camera.h"
 #include "game/shell/Settings.h"
 #include "engine/render/ScrollView.h"
 #include "game/effects/TweenPress.h"
@@ -141,6 +144,66 @@ TEST(TweenScrollEff, ScrollsToTheTopOnceOnly) {
   scroll->Scroll();
   game.RunSeconds(1.1f);
   EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 0.3f);
+}
+
+}  // namespace
+
+namespace {
+
+// Taps through the scripted finger: the one-shot button, and the list button
+// that must not fire on a scroll.
+struct TapFixture : PressFixture {
+  engine::ScriptedPointer finger{game.World()};
+  game::TweenPress* press = nullptr;
+  void SetUp() override {
+    PressFixture::SetUp();
+    auto* camera = game.World().CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    button->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+    press = MakePress(game::TweenPress::ScaleType::ScaleIn_Out, 0.1f);
+    finger.Frames(1);
+  }
+};
+
+TEST_F(TapFixture, OneShotButtonReactsOnceAndItsMessageArrives) {
+  press->DisableCollider = true;
+  finger.Tap(*button);
+  finger.Hold(0.5f);
+  finger.Tap(*button);
+  finger.Hold(0.5f);
+  EXPECT_EQ(receiver->at.size(), 1u);
+  EXPECT_FALSE(button->GetComponent<engine::Collider2D>()->Enabled());
+}
+
+TEST_F(TapFixture, InAListOnlyAStillTapInsideTheWindowCounts) {
+  press->PressInUI = true;
+  press->CheckTouchByX = true;
+  auto* left = game.World().CreateObject("Min_x");
+  auto* right = game.World().CreateObject("Max_x");
+  left->SetPosition({-0.2f, 0});
+  right->SetPosition({2, 0});
+  press->Min_x = left;
+  press->Max_x = right;
+  struct Case {
+    const char* label;
+    engine::Vec2 from, to;
+    std::size_t messages;
+  };
+  const Case cases[] = {
+      {"still tap", {0, 0}, {0.1f, 0.1f}, 1},
+      {"a scroll of half a unit", {0, 0.3f}, {0, -0.2f}, 0},
+      {"starts left of the window", {-0.4f, 0}, {-0.4f, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    receiver->at.clear();
+    finger.Press(c.from);
+    finger.MoveTo(c.to);
+    finger.Release();
+    finger.Hold(0.5f);
+    EXPECT_EQ(receiver->at.size(), c.messages);
+  }
 }
 
 }  // namespace
