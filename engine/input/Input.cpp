@@ -26,12 +26,6 @@ void SendTouch(Handler h, Collider2D& collider) {
   }
 }
 
-Vec2 ToWorld(const World& world, Vec2 screen) {
-  const Camera* camera = Camera::Main(world);
-  OrthoView view = camera ? camera->View() : OrthoView{};
-  return view.ScreenToWorld(screen, Camera::ScreenSize());
-}
-
 }  // namespace
 
 Input::Input(World& world) : world(world) {}
@@ -123,7 +117,7 @@ void Input::Touch() {
   if (downThisFrame) {
     pressed = 0;
     if (physics && !uiTookPress) {
-      auto hits = physics->OverlapPoint(ToWorld(world, pressPosition));
+      auto hits = physics->OverlapPoint(ToWorld(pressPosition));
       if (!hits.empty()) {
         pressed = hits.front()->Id();
         SendTouch(Handler::Down, *hits.front());
@@ -135,14 +129,27 @@ void Input::Touch() {
     pressed = 0;
     if (physics && collider && collider->IsActiveAndEnabled()) {
       SendTouch(Handler::Up, *collider);
-      auto hits = physics->OverlapPoint(ToWorld(world, releasePosition));
+      auto hits = physics->OverlapPoint(ToWorld(releasePosition));
       if (!hits.empty() && hits.front() == collider && collider->IsActiveAndEnabled())
         SendTouch(Handler::UpAsButton, *collider);
     }
   }
 }
 
-Vec2 Input::WorldPosition() const { return ToWorld(world, position); }
+Vec2 Input::WorldPosition() const { return ToWorld(position); }
+
+Vec2 Input::ToWorld(Vec2 screen) const {
+  // Finding the main camera walks every component; once a frame is enough for
+  // the many scripts that ask where the finger is.
+  auto* camera = dynamic_cast<const Camera*>(world.FindComponent(cameraId));
+  if (cameraFrame != world.Time().frameCount || !camera || !camera->IsActiveAndEnabled()) {
+    camera = Camera::Main(world);
+    cameraId = camera ? camera->Id() : 0;
+    cameraFrame = world.Time().frameCount;
+  }
+  OrthoView view = camera ? camera->View() : OrthoView{};
+  return view.ScreenToWorld(screen, Camera::ScreenSize());
+}
 
 Component* Input::PressedCollider() const { return world.FindComponent(pressed); }
 

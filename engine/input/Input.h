@@ -96,6 +96,7 @@ class Input : public InputStage {
   };
   void BeginFrame(float unscaledDt) override;
   static const Input* Current();
+  Vec2 ToWorld(Vec2 screen) const;
 
   World& world;
   std::vector<Queued> queue;
@@ -106,6 +107,8 @@ class Input : public InputStage {
   ObjectId pressed = 0;
   long long primaryFinger = -1;
   int focusState = -1;  // unknown, lost, gained
+  mutable ObjectId cameraId = 0;
+  mutable long cameraFrame = -1;
 };
 
 void RegisterInputTypes();
