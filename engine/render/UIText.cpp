@@ -11,27 +11,37 @@
 namespace engine {
 namespace {
 
+// Open fonts by pixel size, for the whole run; closed at exit.
+struct Fonts {
+  std::unordered_map<int, TTF_Font*> bySize;
+  bool ready = false, failed = false;
+  ~Fonts() {
+    for (auto& [size, font] : bySize)
+      if (font) TTF_CloseFont(font);
+    if (ready) TTF_Quit();
+  }
+};
+
 TTF_Font* FontOfSize(int pixelSize) {
-  static std::unordered_map<int, TTF_Font*> fonts;
-  static bool ready = false, failed = false;
-  if (failed) return nullptr;
-  if (!ready) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-      Log::Error(std::string("text is off: SDL_ttf did not start: ") + TTF_GetError());
-      failed = true;
-      return nullptr;
-    }
+  static Fonts fonts;
+  if (fonts.failed) return nullptr;
+  if (!fonts.ready) {
     if (UiFontPath().empty()) {
       Log::Error("text is off: neither Quicksand nor DejaVu Sans is installed");
-      failed = true;
+      fonts.failed = true;
       return nullptr;
     }
-    ready = true;
+    if (TTF_Init() != 0) {
+      Log::Error(std::string("text is off: SDL_ttf did not start: ") + TTF_GetError());
+      fonts.failed = true;
+      return nullptr;
+    }
+    fonts.ready = true;
   }
-  if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second;
+  if (auto it = fonts.bySize.find(pixelSize); it != fonts.bySize.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(UiFontPath().c_str(), pixelSize);
   if (!f) Log::Error("font " + UiFontPath() + " did not open: " + TTF_GetError());
-  fonts[pixelSize] = f;
+  fonts.bySize[pixelSize] = f;
   return f;
 }
 
