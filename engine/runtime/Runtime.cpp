@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Render.h"
+#include "engine/runtime/PlatformOverlay.h"
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes() {
   RegisterRenderTypes();
   RegisterAnimTypes();
   RegisterAudioTypes();
+  Registry::Register<PlatformOverlay>("PlatformOverlay");
 }
 
 void InstallEngine(World& world, const RuntimeOptions& options) {
@@ -34,6 +36,7 @@ void InstallEngine(World& world, const RuntimeOptions& options) {
   InstallAudio(world, options.audio);
   InstallRender(world, options.render, options.renderConfig);
   InstallSceneManager(world);
+  CreatePlatformOverlay(world);
 }
 
 }  // namespace engine
