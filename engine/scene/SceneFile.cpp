@@ -230,6 +230,11 @@ class Builder : public LoadContext {
       for (const char* s : skip) skipped = skipped || key == s;
       if (skipped) continue;
       where = path + ": " + info.name + "." + key;
+      // "fields" holds fields whose names clash with the component's own keys.
+      if (key == "fields" && value.is_object() && !info.FindField("fields")) {
+        ReadFields(value, component, path, {});
+        continue;
+      }
       if (key == "enabled") {
         bool e = true;
         ReadField(value, e, *this);
