@@ -9,7 +9,20 @@
 namespace engine {
 namespace {
 World* currentWorld = nullptr;
+
+// root and everything below it, parents before children, siblings in order.
+std::vector<GameObject*> Subtree(GameObject* root) {
+  std::vector<GameObject*> tree;
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    tree.push_back(o);
+    for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(*it);
+  }
+  return tree;
 }
+}  // namespace
 
 struct World::Invocation {
   ObjectId owner;
@@ -74,14 +87,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) { return N
 GameObject* World::CreateDormant(std::string name, GameObject* parent) { return NewObject(std::move(name), parent, true); }
 
 void World::Awaken(GameObject* root) {
-  std::vector<GameObject*> tree;
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    tree.push_back(o);
-    for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(*it);
-  }
+  std::vector<GameObject*> tree = Subtree(root);
   for (auto* o : tree) o->dormant = false;
   for (auto* o : tree)
     for (auto& c : o->components) liveComponents.push_back(c.get());
@@ -90,14 +96,7 @@ void World::Awaken(GameObject* root) {
 
 void World::DiscardDormant(GameObject* root) {
   if (!root || !root->dormant) return;
-  std::vector<GameObject*> stack{root};
-  std::vector<GameObject*> tree;
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    tree.push_back(o);
-    for (auto* c : o->children) stack.push_back(c);
-  }
+  std::vector<GameObject*> tree = Subtree(root);
   auto& list = root->parent ? root->parent->children : roots;
   list.erase(std::remove(list.begin(), list.end(), root), list.end());
   for (auto* o : tree) {
@@ -251,13 +250,9 @@ void World::DeactivateTree(GameObject& root) {
 
 void World::Destroy(GameObject* object) {
   if (!object || object->destroyed) return;
-  std::vector<GameObject*> stack{object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
+  for (GameObject* o : Subtree(object)) {
     o->destroyed = true;
     for (auto& c : o->components) c->destroyed = true;
-    for (auto* ch : o->children) stack.push_back(ch);
   }
   pendingDestroy.push_back(object);
 }
@@ -284,14 +279,7 @@ void World::RemoveComponentNow(Component* c) {
 }
 
 void World::RemoveObjectNow(GameObject* object) {
-  std::vector<GameObject*> tree;
-  std::vector<GameObject*> stack{object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    tree.push_back(o);
-    for (auto* ch : o->children) stack.push_back(ch);
-  }
+  std::vector<GameObject*> tree = Subtree(object);
   for (auto* o : tree)
     for (std::size_t i = 0; i < o->components.size(); ++i) {
       Component* c = o->components[i].get();
