@@ -14,9 +14,7 @@
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Game.h"
-#ifdef TINYDAY_HAVE_INPUT
 #include "engine/input/Input.h"
-#endif
 
 namespace app {
 namespace fs = std::filesystem;
@@ -34,65 +32,18 @@ void SetAssetRoots(const Options& options) {
   engine::Paths::SetAssetRoots(std::move(roots));
 }
 
-// Window coordinates -> renderer output pixels (they differ on high-density screens).
-engine::Vec2 ToOutput(engine::RenderSystem& render, int x, int y) {
-  int ww = 1, wh = 1;
-  if (render.Window()) SDL_GetWindowSize(render.Window(), &ww, &wh);
-  float sx = ww > 0 ? static_cast<float>(render.OutputWidth()) / ww : 1.f;
-  float sy = wh > 0 ? static_cast<float>(render.OutputHeight()) / wh : 1.f;
-  return {x * sx, y * sy};
-}
 
-// Pointer events for the UI, when no input module takes SDL's events.
-void RouteToUi(const SDL_Event& e, engine::RenderSystem& render) {
-  switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT)
-        render.Pointer(e.type == SDL_MOUSEBUTTONDOWN ? engine::PointerPhase::Down : engine::PointerPhase::Up,
-                       ToOutput(render, e.button.x, e.button.y));
-      break;
-    case SDL_MOUSEMOTION: render.Pointer(engine::PointerPhase::Move, ToOutput(render, e.motion.x, e.motion.y)); break;
-    default: break;
-  }
-}
-
-// Drains SDL's queue into the input module (which hands the UI its share
-// first), or straight to the UI without one. False once the window was closed.
-bool PumpEvents(engine::World& world, engine::RenderSystem& render) {
-#ifdef TINYDAY_HAVE_INPUT
+// Drains SDL's queue into the input module, which hands the UI its share
+// first. False once the window was closed.
+bool PumpEvents(engine::World& world) {
   engine::Input* input = world.GetSystem<engine::Input>();
-#else
-  void* input = nullptr;
-#endif
   SDL_Event e;
   bool running = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) running = false;
-#ifdef TINYDAY_HAVE_INPUT
-    if (input) {
-      input->HandleEvent(e);
-      continue;
-    }
-#endif
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.BroadcastFocus(true);
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.BroadcastFocus(false);
-    RouteToUi(e, render);
+    input->HandleEvent(e);
   }
-  (void)input;
   return running;
-}
-
-void ConnectUiToInput([[maybe_unused]] engine::World& world, [[maybe_unused]] engine::RenderSystem& render) {
-#ifdef TINYDAY_HAVE_INPUT
-  if (engine::Input* input = world.GetSystem<engine::Input>())
-    input->uiPointer = [&render](engine::PointerAction action, engine::Vec2 screen) {
-      engine::PointerPhase phase = action == engine::PointerAction::Down ? engine::PointerPhase::Down
-                                   : action == engine::PointerAction::Up ? engine::PointerPhase::Up
-                                                                         : engine::PointerPhase::Move;
-      return render.Pointer(phase, screen);
-    };
-#endif
 }
 
 }  // namespace
@@ -116,7 +67,6 @@ int Run(const Options& options) {
     if (options.headless && !options.screenshot.empty()) runtime.render = engine::RenderBackend::Offscreen;
     engine::InstallEngine(world, runtime);
     engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
-    ConnectUiToInput(world, *render);
 
     // A missing or broken scene has said so in an error line; the loop runs on an empty world.
     engine::SceneManager::Get()->LoadSceneNow(options.scene);
@@ -130,7 +80,7 @@ int Run(const Options& options) {
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool captureWanted = !options.screenshot.empty();
     for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
-      if (!PumpEvents(world, *render)) break;
+      if (!PumpEvents(world)) break;
       Uint64 now = SDL_GetPerformanceCounter();
       float real = static_cast<float>((now - last) / ticks);
       last = now;

@@ -34,7 +34,14 @@ void InstallEngine(World& world, const RuntimeOptions& options) {
   InstallTweens(world);
   InstallAnim(world);
   InstallAudio(world, options.audio);
-  InstallRender(world, options.render, options.renderConfig);
+  RenderSystem* render = InstallRender(world, options.render, options.renderConfig);
+  // The UI takes its taps first; what it takes never reaches a collider.
+  world.GetSystem<Input>()->uiPointer = [render](PointerAction action, Vec2 screen) {
+    PointerPhase phase = action == PointerAction::Down ? PointerPhase::Down
+                         : action == PointerAction::Up ? PointerPhase::Up
+                                                       : PointerPhase::Move;
+    return render->Pointer(phase, screen);
+  };
   InstallSceneManager(world);
   CreatePlatformOverlay(world);
 }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/SimulatedAdsProvider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/game/ShellFixture.h"
 
@@ -39,6 +41,9 @@ TEST(WholeRun, BootToLevelSelectByTapsAndTheSoundChoiceSurvivesARestart) {
     s.game.Pointer().Tap(*s.game.Find("Play"));
     ASSERT_TRUE(s.ReachScene("Loading", 1.f));
     ASSERT_TRUE(s.ReachScene("SelectLevel", 3.f));
+    // The interstitial covers the screen until its close button is tapped.
+    ASSERT_TRUE(s.game.RunUntil([] { return engine::Platform().simulatedAds->Overlay().closeButtonVisible; }, 3.f));
+    engine::Platform().simulatedAds->TapClose();
     s.game.RunFrames(2);
     EXPECT_TRUE(Unlocked(s, 1));
     EXPECT_FALSE(Unlocked(s, 2));
@@ -51,7 +56,8 @@ TEST(WholeRun, BootToLevelSelectByTapsAndTheSoundChoiceSurvivesARestart) {
     s.game.RunSeconds(0.5f);
     EXPECT_EQ(s.Scene(), "SelectLevel");  // no scene "Play1" among these assets
     EXPECT_TRUE(s.game.Log().Contains("no scene \"Play1\""));
-    EXPECT_EQ(s.game.Log().Errors().size(), 1u) << s.game.Log().Errors().front();
+    auto errors = s.game.Log().Errors();
+    EXPECT_EQ(errors.size(), 1u) << (errors.empty() ? std::string("no error line") : errors.front());
   }
   {
     ShellGame s(OnFolder(folder));
