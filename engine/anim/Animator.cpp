@@ -33,9 +33,10 @@ void Animator::Awake() {
 }
 
 // Components made in code wake before their fields are set: the first use
-// after that starts the default state.
+// after that starts the default state. Without any states there is nothing to
+// start, and the parameters set so far must stay.
 void Animator::EnsureStarted() {
-  if (!begun) Restart();
+  if (!begun && Def()) Restart();
 }
 
 void Animator::Restart() {

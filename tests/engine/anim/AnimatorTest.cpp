@@ -163,6 +163,13 @@ TEST_F(StatesTest, InlineStatesAndTheCallByName) {
   EXPECT_FLOAT_EQ(a->StateClipLength(3), 1.f);
 }
 
+TEST_F(StatesTest, WithoutStatesTheParametersSetStay) {
+  auto* a = world.CreateObject("Bare")->AddComponent<engine::Animator>();
+  a->SetInteger("state", 2);
+  Frames(3);
+  EXPECT_EQ(a->GetInteger("state"), 2);
+}
+
 TEST_F(AnimFixture, SkeletonPlaysClipsByNameAndReportsTheirLengths) {
   Write("idle.json", R"({ "length": 2, "tracks": [ { "path": "Head", "property": "rotation",
     "keys": [ { "time": 0, "value": 0 }, { "time": 2, "value": 20 } ] } ] })");
