@@ -12,6 +12,7 @@
 #include "game/shell/SoundEffect.h"
 #include "game/shell/SoundSetting.h"
 #include "game/shell/UI1.h"
+#include "game/shell/dev/GalleryPages.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void RegisterShellTypes() {
   engine::Registry::Register<SetSoundBG>("SetSoundBG");
   engine::Registry::Register<UI1>("UI1");
   engine::Registry::Register<OpenScene>("OpenScene");
+  engine::Registry::Register<GalleryPages>("GalleryPages");
 }
 
 }  // namespace game
