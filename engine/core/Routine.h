@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -99,8 +100,17 @@ inline detail::WaitAwaiter WaitEndOfFrame() { return {WaitKind::EndOfFrame, 0, {
 // Resumes in the next frame's routine pass.
 inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 // Checks `condition` once per frame in the routine pass; resumes when it holds.
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  return {WaitKind::Until, 0, std::move(condition)};
+//
+// The trap: g++ 12 destroys the temporaries of a co_await expression twice, so a
+// lambda that owns something (a shared_ptr, a string) written inline in
+// `co_await WaitUntil(...)` frees it twice. Conditions must therefore capture
+// only pointers, references and plain values; keep owned state in the
+// routine's own locals and capture its address.
+template <class Condition>
+detail::WaitAwaiter WaitUntil(Condition condition) {
+  static_assert(std::is_trivially_destructible_v<Condition>,
+                "WaitUntil: capture pointers or references only (see the note above)");
+  return {WaitKind::Until, 0, std::function<bool()>(condition)};
 }
 
 }  // namespace engine

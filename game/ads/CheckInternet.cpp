@@ -47,7 +47,8 @@ engine::Routine CheckInternet::Request(ResultCallback result) {
   engine::HttpRequest request;
   request.url = urlData;
   engine::Platform().http->Get(request, [answer](const engine::HttpResult& r) { *answer = r.Ok(); });
-  co_await engine::WaitUntil([answer] { return answer->has_value(); });
+  const std::optional<bool>* seen = answer.get();  // the frame's `answer` keeps it alive
+  co_await engine::WaitUntil([seen] { return seen->has_value(); });
   if (**answer) {
     if (result) result(Result::OK);
     co_return;

@@ -73,7 +73,7 @@ TEST_F(Level9, PlaysFromBellaWalkingInToTheFinishPopup) {
     Until([&] { return script->countshow == delivery; }, 2, "the hand takes the piece");
   }
   Until([&] { return Touchable(icon); }, 8, "Bella reaches the washbasin");
-  EXPECT_TRUE(hand->IsDestroyed() || game.Find("gr1/Hand") == nullptr);
+  EXPECT_EQ(game.Find("gr1/Hand"), nullptr);  // the arm is gone (never touch the freed object)
   EXPECT_EQ(state(toilet), 1);
 
   // The washbasin icon swaps the groups.
