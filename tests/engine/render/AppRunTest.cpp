@@ -85,3 +85,13 @@ TEST_F(AppRun, BadFlagsAreRefused) {
 }
 
 }  // namespace
+
+TEST_F(AppRun, CheckNamesFileObjectPathAndFaultOfABrokenSceneAndFails) {
+  fs::create_directories(dir / "scenes/check_test");
+  std::ofstream(dir / "scenes/check_test/Broken.json") << R"({"objects": [{"name": "Room", "children": [
+      {"name": "Lamp", "components": [{"type": "SpriteRenderer", "colr": [1, 1, 1, 1]}]}]}]})";
+  EXPECT_NE(RunApp("--check"), 0);
+  EXPECT_NE(Stderr().find("scenes/check_test/Broken.json: Room/Lamp: SpriteRenderer.colr: unknown field \"colr\""),
+            std::string::npos)
+      << Stderr();
+}
