@@ -9,11 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/platform/Services.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Game.h"
+#include "game/shell/Settings.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -67,6 +69,9 @@ int Run(const Options& options) {
     if (options.headless && !options.screenshot.empty()) runtime.render = engine::RenderBackend::Offscreen;
     engine::InstallEngine(world, runtime);
     engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
+    // Written before the first scene reads it, into the same store a child's play writes.
+    if (options.unlockAll)
+      for (int level = 1; level <= 10; ++level) engine::Platform().settings->SetInt(game::keys::UnlockLevel(level), 1);
 
     // A missing or broken scene has said so in an error line; the loop runs on an empty world.
     engine::SceneManager::Get()->LoadSceneNow(options.scene);

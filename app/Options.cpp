@@ -13,7 +13,7 @@ template <class T> bool Number(std::string_view text, T& out) {
 
 const char* Usage() {
   return "usage: tinyday [--scene NAME] [--headless] [--frames N | --seconds S] [--screenshot FILE.png]\n"
-         "               [--check] [--data-dir DIR] [--asset-root DIR]...\n";
+         "               [--check] [--data-dir DIR] [--asset-root DIR]... [--unlock-all]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -31,6 +31,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     std::string_view v;
     if (flag == "--headless") o.headless = true;
     else if (flag == "--check") o.check = true;
+    else if (flag == "--unlock-all") o.unlockAll = true;
     else if (flag == "--help" || flag == "-h") o.help = true;
     else if (flag == "--scene") {
       if (!value(v)) return std::nullopt;

@@ -16,6 +16,7 @@ struct Options {
   bool check = false;    // run the scene checker and exit with its result
   std::string dataDir;
   std::vector<std::string> assetRoots;  // searched before the built-in ones
+  bool unlockAll = false;  // mark every level as started, as if the child had played them all
   bool help = false;
 
   bool FixedStep() const { return frames >= 0 || seconds >= 0; }
