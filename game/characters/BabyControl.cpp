@@ -1,5 +1,7 @@
 #include "game/characters/BabyControl.h"
 
+#include "game/shell/Settings.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/characters/MouthBaby.h"
@@ -42,7 +44,7 @@ void BabyControl::SmileLoop() {
 
 void BabyControl::Drink_Eat(const engine::AudioClip& e) {
   CancelInvoke();
-  if (auto* s = Source(); s && !e.Empty() && SoundIsOn()) {
+  if (auto* s = Source(); s && !e.Empty() && SoundAllowed()) {
     s->clip = e;
     s->loop = true;
     s->Play();

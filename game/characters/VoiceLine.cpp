@@ -2,17 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Services.h"
+#include "game/shell/Settings.h"
 
 namespace game {
 
-bool SoundIsOn() {
-  engine::SettingsStore* store = engine::Platform().settings;
-  return !store || store->GetInt("IsSound", 0) == 0;
-}
-
 void PlayLine(engine::AudioSource* source, const engine::AudioClip& clip) {
-  if (!source || clip.Empty() || !SoundIsOn()) return;
+  if (!source || clip.Empty() || !SoundAllowed()) return;
   source->clip = clip;
   source->volume = 1.f;
   source->loop = false;

@@ -11,8 +11,6 @@ class AudioSource;
 
 namespace game {
 
-bool SoundIsOn();
-
 // Draws an index from [0, lines.size()) (the draw happens even when nothing
 // plays) and plays that line once at volume 1 on `source`. Silent when the
 // list is empty, the line is unset, sound is off or there is no source.
