@@ -1,11 +1,10 @@
 #include "game/characters/BabyControl.h"
 
-#include "game/shell/Settings.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/characters/MouthBaby.h"
 #include "game/characters/VoiceLine.h"
+#include "game/shell/Settings.h"
 
 namespace game {
 
