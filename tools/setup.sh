@@ -14,9 +14,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
   festival festvox-us-slt-hts fonts-quicksand fonts-dejavu-core
-  nodejs npm
   xvfb xdotool imagemagick
 )
+# A machine that already has npm (Node.js from another source bundles it) keeps
+# its own: Debian's npm conflicts with such a Node.js.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
