@@ -15,7 +15,7 @@
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Game.h"
-#include "game/shell/Settings.h"
+#include "game/base/Settings.h"
 #include "engine/input/Input.h"
 
 namespace app {

@@ -1,24 +1,26 @@
 #include "game/Game.h"
 
+#include "game/ads/AdsTypes.h"
 #include "game/characters/CharacterTypes.h"
 #include "game/effects/EffectsTypes.h"
 #include "game/interaction/InteractionTypes.h"
-#include "game/levels/level9/Level9Types.h"
 #include "game/shell/FinishScreen.h"
 #include "game/shell/ShellTypes.h"
-#include "game/ads/AdsTypes.h"
 
-// Each subsystem registers its own types; add a line per subsystem.
 namespace game {
 
+// Defined by the level table (game/levels/CMakeLists.txt): every level's types.
+void RegisterLevelTypes();
+
+// Each subsystem registers its own types; the levels come from the level table.
 void RegisterGameTypes() {
   RegisterEffectsTypes();
   RegisterInteractionTypes();
   RegisterCharacterTypes();
   RegisterFinishTypes();
-  RegisterLevel9Types();
   RegisterShellTypes();
   RegisterAdsTypes();
+  RegisterLevelTypes();
 }
 
 }  // namespace game

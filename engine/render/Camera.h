@@ -1,8 +1,4 @@
 #pragma once
-// Owner note: this file pair belongs to the render library (tinyday_engine_render),
-// which builds Camera.cpp. The input library compiles its own copy only while
-// engine/render/CMakeLists.txt does not name Camera.cpp (checked at configure).
-//
 // The orthographic camera. At the reference 5:3 shape it shows 10 x 6 world
 // units (orthographicSize 3 = half the height) centred on its object; a screen
 // of another shape shows the same view, letterboxed (bars above and below) or

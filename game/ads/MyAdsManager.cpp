@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
-#include "game/shell/Settings.h"
+#include "game/base/Settings.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "game/base/Settings.h"
 #include "game/characters/MouthBaby.h"
 #include "game/characters/VoiceLine.h"
-#include "game/shell/Settings.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "game/shell/Settings.h"
+#include "game/base/Settings.h"
 
 namespace game {
 

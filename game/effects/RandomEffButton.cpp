@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
-#include "game/effects/Guarded.h"
-#include "game/effects/ObjectParts.h"
-#include "game/shell/Settings.h"
+#include "game/base/Guarded.h"
+#include "game/base/ObjectParts.h"
+#include "game/base/Settings.h"
 
 namespace game {
 

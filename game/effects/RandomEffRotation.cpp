@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
-#include "game/effects/Guarded.h"
+#include "game/base/Guarded.h"
 
 namespace game {
 

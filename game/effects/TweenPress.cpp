@@ -2,16 +2,15 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
-#include "game/effects/Guarded.h"
-#include "game/effects/ObjectParts.h"
-#include "game/shell/Settings.h"
+#include "game/base/Guarded.h"
+#include "game/base/ObjectParts.h"
+#include "game/base/Paused.h"
+#include "game/base/Settings.h"
 
 namespace game {
 
-bool TweenPress::Paused() const { return GetWorld().Time().timeScale == 0; }
-
 void TweenPress::OnMouseDown() {
-  if (Paused()) return;
+  if (GamePaused(*this)) return;
   if (DisableAnimator) {
     SetAnimatorEnabled(Object(), false);
     Object().SetLocalRotation(0);
@@ -20,13 +19,13 @@ void TweenPress::OnMouseDown() {
 }
 
 void TweenPress::OnMouseUpAsButton() {
-  if (Paused() || !Enabled()) return;
+  if (GamePaused(*this) || !Enabled()) return;
   if (DisableAnimator) SetAnimatorEnabled(Object(), false);
   if (!PressInUI) Press();
 }
 
 void TweenPress::OnMouseUp() {
-  if (Paused() || !Enabled() || !PressInUI) return;
+  if (GamePaused(*this) || !Enabled() || !PressInUI) return;
   if (CheckTouchByX && Min_x && Max_x &&
       (BeginTouch.x < Min_x->Position().x || BeginTouch.x > Max_x->Position().x))
     return;

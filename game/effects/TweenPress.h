@@ -45,8 +45,6 @@ class TweenPress : public engine::Component {
   void OnMouseUpAsButton() override;
   static void Reflect(engine::TypeBuilder<TweenPress>& t);
 
- private:
-  bool Paused() const;
 };
 
 }  // namespace game

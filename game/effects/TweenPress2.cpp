@@ -1,7 +1,7 @@
 #include "game/effects/TweenPress2.h"
 
 #include "engine/tween/Tween.h"
-#include "game/effects/ObjectParts.h"
+#include "game/base/ObjectParts.h"
 
 namespace game {
 

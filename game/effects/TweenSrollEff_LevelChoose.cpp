@@ -1,7 +1,7 @@
 #include "game/effects/TweenSrollEff_LevelChoose.h"
 
+#include "game/base/Settings.h"
 #include "game/effects/TweenScrollEff.h"
-#include "game/shell/Settings.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIImage.h"
-#include "game/effects/ObjectParts.h"
+#include "game/base/ObjectParts.h"
 #include "game/interaction/GetLocalPosToUseDrap.h"
 
 namespace game {

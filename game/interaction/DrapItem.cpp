@@ -3,16 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/effects/Guarded.h"
-#include "game/effects/ObjectParts.h"
-#include "game/shell/Settings.h"
+#include "game/base/Guarded.h"
+#include "game/base/ObjectParts.h"
+#include "game/base/Paused.h"
+#include "game/base/Settings.h"
 #include "game/interaction/ActiveToPlay.h"
 
 namespace game {
-
-namespace {
-bool Paused(const engine::Component& c) { return c.GetWorld().Time().timeScale == 0; }
-}  // namespace
 
 void DrapItem::SetActiveIfSet(engine::ObjectRef& object, bool on) {
   if (object) object->SetActive(on);
@@ -24,7 +21,7 @@ void DrapItem::Start() {
 }
 
 void DrapItem::OnMouseDown() {
-  if (Paused(*this) || !ColliderEnabled(Object())) return;
+  if (GamePaused(*this) || !ColliderEnabled(Object())) return;
   if (DisableAnimatorWhenDrap) DisableAnimator();
   if (engine::GameObject* bg = GetWorld().FindByName("BG")) bg->SendMessage("PlaySoundTouch");
   SetActiveIfSet(effDrapping, true);
@@ -36,7 +33,7 @@ void DrapItem::OnMouseDown() {
 }
 
 void DrapItem::Update() {
-  if (Paused(*this)) return;
+  if (GamePaused(*this)) return;
   if (TouchWentDown() && ColliderContains(Object(), TouchWorldPoint())) PickUp();
   if (moving) Follow();
   if (TouchWentUp() && moving) {

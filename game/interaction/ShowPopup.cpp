@@ -1,8 +1,8 @@
 #include "game/interaction/ShowPopup.h"
 
 #include "engine/core/World.h"
-#include "game/effects/ObjectParts.h"
-#include "game/shell/Settings.h"
+#include "game/base/ObjectParts.h"
+#include "game/base/Settings.h"
 
 namespace game {
 

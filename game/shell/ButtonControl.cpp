@@ -3,8 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "game/ads/MyAdsManager.h"
+#include "game/base/Paused.h"
+#include "game/base/Settings.h"
 #include "game/shell/Route.h"
-#include "game/shell/Settings.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIImage.h"
-#include "game/effects/ObjectParts.h"
+#include "game/base/ObjectParts.h"
+#include "game/base/Settings.h"
 #include "game/effects/RandomEffButton.h"
-#include "game/shell/Settings.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/shell/Loading.h"
 
 #include "game/ads/MyAdsManager.h"
+#include "game/base/Settings.h"
 #include "game/shell/Route.h"
-#include "game/shell/Settings.h"
 
 namespace game {
 

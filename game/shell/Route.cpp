@@ -20,9 +20,4 @@ void LoadScene(const std::string& name) {
   if (engine::SceneManager* scenes = engine::SceneManager::Get()) scenes->LoadScene(name);
 }
 
-bool GamePaused() {
-  engine::World* world = engine::World::Current();
-  return world && world->Time().timeScale == 0;
-}
-
 }  // namespace game

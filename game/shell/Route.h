@@ -17,8 +17,6 @@ bool LevelSceneExists(int level);
 void ReportMissingLevel(int level);
 // Ends the current scene at the end of this frame.
 void LoadScene(const std::string& name);
-// The game clock is 0: the quit dialog is open and the scene's buttons rest.
-bool GamePaused();
 
 // Calls f(std::integral_constant<int, N>{}) for N = 1 .. kLevelCount, so one
 // member template serves all ten "PlayGameN"-style operations.

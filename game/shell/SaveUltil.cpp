@@ -1,7 +1,7 @@
 #include "game/shell/SaveUltil.h"
 
 #include "engine/core/Log.h"
-#include "game/shell/Settings.h"
+#include "game/base/Settings.h"
 
 namespace game {
 

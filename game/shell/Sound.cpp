@@ -2,9 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/effects/ObjectParts.h"
+#include "game/base/ObjectParts.h"
+#include "game/base/Paused.h"
+#include "game/base/Settings.h"
 #include "game/shell/Route.h"
-#include "game/shell/Settings.h"
 
 namespace game {
 

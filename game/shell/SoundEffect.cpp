@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/ads/MyAdsManager.h"
-#include "game/shell/Settings.h"
+#include "game/base/Settings.h"
 
 namespace game {
 

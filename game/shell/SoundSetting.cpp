@@ -1,6 +1,6 @@
 #include "game/shell/SoundSetting.h"
 
-#include "game/shell/Settings.h"
+#include "game/base/Settings.h"
 #include "game/shell/Sound.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
+#include "game/base/Settings.h"
 #include "game/effects/TweenManager.h"
-#include "game/shell/Settings.h"
 
 namespace game {
 

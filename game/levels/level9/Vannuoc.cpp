@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
-#include "game/characters/BabyControl.h"
 #include "game/levels/level9/Celebrate.h"
-#include "game/shell/SoundEffect.h"
 #include "game/shell/Sound.h"
+#include "game/shell/SoundEffect.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/base/Settings.h"
 #include "game/shell/SelectControl.h"
-#include "game/shell/Settings.h"
-#include "tests/game/ShellFixture.h"
+#include "tests/game/shell/ShellFixture.h"
 
 namespace {
 using shelltest::ShellGame;

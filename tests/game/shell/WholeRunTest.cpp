@@ -7,7 +7,7 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/SimulatedAdsProvider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/game/ShellFixture.h"
+#include "tests/game/shell/ShellFixture.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "game/shell/Sound.h"
 #include "game/shell/SoundEffect.h"
 #include "game/shell/SoundSetting.h"
-#include "tests/game/ShellFixture.h"
+#include "tests/game/shell/ShellFixture.h"
 
 namespace {
 using shelltest::ShellGame;

@@ -1,4 +1,4 @@
-#include "game/shell/Settings.h"
+#include "game/base/Settings.h"
 
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Services.h"

@@ -1,4 +1,4 @@
-#include "game/effects/ObjectParts.h"
+#include "game/base/ObjectParts.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"

@@ -9,7 +9,7 @@
 #include "game/ads/CheckInternet.h"
 #include "game/ads/MyAdsManager.h"
 #include "game/shell/SelectControl.h"
-#include "tests/game/ShellFixture.h"
+#include "tests/game/shell/ShellFixture.h"
 
 namespace {
 using game::CheckInternet;

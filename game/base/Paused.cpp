@@ -1,0 +1,15 @@
+#include "game/base/Paused.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+bool GamePaused() {
+  engine::World* world = engine::World::Current();
+  return world && world->Time().timeScale == 0;
+}
+
+bool GamePaused(const engine::Component& component) { return component.GetWorld().Time().timeScale == 0; }
+
+}  // namespace game
