@@ -1,0 +1,64 @@
+// The real frame loop: every engine system installed (input, platform,
+// physics, tweens, animation, audio, rendering with the null backend, scenes),
+// a main camera, N objects each with a per-frame component and a sprite, and
+// 500 running tweens. Run at 500, 2,000 and 8,000 objects to show how the cost
+// grows with the world.
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "engine/core/Registry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+
+struct Spinner : engine::Component {
+  float angle = 0;
+  void Update() override {
+    angle += 90.f * GetWorld().Time().deltaTime;
+    Object().SetLocalRotation(angle);
+  }
+};
+
+void BM_FrameLoop(benchmark::State& state) {
+  const int objectCount = static_cast<int>(state.range(0));
+  const int tweenCount = 500;
+  bench::PrepareGameTypes();
+  engine::Registry::Register<Spinner>("Spinner");
+  auto worldOwner = bench::MakeGameWorld(engine::RenderBackend::Null);
+  engine::World& world = *worldOwner;
+
+  auto* cameraObject = world.CreateObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<engine::Camera>();
+  auto texture = std::make_shared<engine::Texture>(8, 8);
+  std::vector<engine::GameObject*> objects;
+  for (int i = 0; i < objectCount; ++i) {
+    auto* o = world.CreateObject("o" + std::to_string(i));
+    o->SetPosition({static_cast<float>(i % 100) * 0.1f - 5, static_cast<float>(i / 100) * 0.1f - 3});
+    o->AddComponent<Spinner>();
+    o->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Of(texture);
+    objects.push_back(o);
+  }
+  auto keepTweening = [&] {
+    while (engine::Tween::ActiveCount() < tweenCount) {
+      auto* o = objects[engine::Tween::ActiveCount() % objects.size()];
+      engine::Tween::MoveLocal(*o, {5, 3}, 1000.f).SetEase(engine::Ease::OutQuad);
+    }
+  };
+  keepTweening();
+  for (int i = 0; i < 60; ++i) world.Frame(1.f / 60.f);  // warm-up, like the peer's
+  for (auto _ : state) {
+    world.Frame(1.f / 60.f);
+    keepTweening();
+  }
+  state.counters["objects"] = objectCount;
+  state.counters["tweens"] = tweenCount;
+  state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_FrameLoop)->ArgName("objects")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
