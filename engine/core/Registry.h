@@ -75,6 +75,9 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  // False when the type keeps Component's empty FixedUpdate: the fixed step
+  // then skips it without a call.
+  bool hasFixedUpdate = true;
 
   const FieldInfo* FindField(std::string_view field) const;
   const MethodInfo* FindMethod(std::string_view method) const;
@@ -292,6 +295,8 @@ class Registry {
     TypeInfo& info = Slot(typeid(C), name);
     if (!info.create) {
       info.create = [] { return std::unique_ptr<Component>(new C()); };
+      // &C::FixedUpdate names Component's own unless C or a base between declares one.
+      info.hasFixedUpdate = !std::is_same_v<decltype(&C::FixedUpdate), void (Component::*)()>;
       if constexpr (requires(TypeBuilder<C>& b) { C::Reflect(b); }) {
         TypeBuilder<C> builder(info);
         C::Reflect(builder);

@@ -61,6 +61,7 @@ World::~World() {
   // Objects go before systems: a component may still reach its system while it
   // is torn down, never the other way round.
   objects.clear();
+  systemCache.clear();
   systems.clear();
   if (currentWorld == this) currentWorld = previous;
 }
@@ -90,7 +91,7 @@ void World::Awaken(GameObject* root) {
   std::vector<GameObject*> tree = Subtree(root);
   for (auto* o : tree) o->dormant = false;
   for (auto* o : tree)
-    for (auto& c : o->components) liveComponents.push_back(c.get());
+    for (auto& c : o->components) Join(c.get());
   if (root->ActiveInHierarchy()) ActivateTree(*root);
 }
 
@@ -114,7 +115,7 @@ Component* World::AddComponent(GameObject& object, const TypeInfo& type) {
   object.components.push_back(std::move(c));
   componentIndex.emplace(raw->id, raw);
   if (object.dormant) return raw;
-  liveComponents.push_back(raw);
+  Join(raw);
   if (object.ActiveInHierarchy() && !object.destroyed) {
     WakeComponent(*raw);
     if (raw->enabled) EnableComponent(*raw);
@@ -184,6 +185,41 @@ void World::DontDestroyOnLoad(GameObject* object) {
   if (!object) return;
   while (object->parent) object = object->parent;
   object->persistent = true;
+}
+
+std::size_t World::NextSystemSlot() {
+  static std::size_t next = 0;
+  return next++;
+}
+
+const TypeInfo* World::RegisteredType(const std::type_info& type) { return Registry::Find(std::type_index(type)); }
+
+const std::vector<Component*>& World::TypeList(const TypeInfo& type) const {
+  for (auto& e : typeLists)
+    if (e.type == &type) return e.components;
+  // First asked for: gathered once from the live components, then kept.
+  TypeListEntry entry{&type, {}};
+  for (Component* c : liveComponents)
+    if (c && c->type == &type) entry.components.push_back(c);
+  typeLists.push_back(std::move(entry));
+  return typeLists.back().components;
+}
+
+void World::Join(Component* c) {
+  liveComponents.push_back(c);
+  if (!c->started) unstarted.push_back(c);
+  if (c->type->hasFixedUpdate) fixedUpdaters.push_back(c);
+  for (auto& e : typeLists)
+    if (e.type == c->type) e.components.push_back(c);
+}
+
+void World::Leave(Component* c) {
+  // Holes, not erasure: a pass may be walking these lists by index right now.
+  std::replace(unstarted.begin(), unstarted.end(), c, static_cast<Component*>(nullptr));
+  if (c->type->hasFixedUpdate)
+    std::replace(fixedUpdaters.begin(), fixedUpdaters.end(), c, static_cast<Component*>(nullptr));
+  for (auto& e : typeLists)
+    if (e.type == c->type) std::erase(e.components, c);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -272,6 +308,7 @@ void World::RemoveComponentNow(Component* c) {
   CancelInvokes(c->id);
   StopRoutines(c->id);
   componentIndex.erase(c->id);
+  Leave(c);
   std::replace(liveComponents.begin(), liveComponents.end(), c, static_cast<Component*>(nullptr));
   auto& list = c->owner->components;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -302,6 +339,7 @@ void World::RemoveObjectNow(GameObject* object) {
   for (auto* o : tree)
     for (auto& c : o->components) {
       gone.insert(c.get());
+      Leave(c.get());
       componentIndex.erase(c->id);
       CancelInvokes(c->id);
       StopRoutines(c->id);
@@ -330,6 +368,7 @@ void World::FlushDestroys() {
     }
   }
   std::erase(liveComponents, nullptr);
+  std::erase(fixedUpdaters, nullptr);
   CollectDeadRoutines();
 }
 
@@ -413,9 +452,9 @@ void World::RunFixedSteps() {
   while (fixedAccumulator >= Clock::fixedDeltaTime && steps < 10) {
     fixedAccumulator -= Clock::fixedDeltaTime;
     ++steps;
-    std::size_t n = liveComponents.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = liveComponents[i];
+    std::size_t n = fixedUpdaters.size();
+    for (std::size_t i = 0; i < n && i < fixedUpdaters.size(); ++i) {
+      Component* c = fixedUpdaters[i];
       if (c && c->started && c->enabledCalled && !c->destroyed) c->FixedUpdate();
     }
     for (auto& s : systems) s->FixedStep(Clock::fixedDeltaTime);
@@ -424,14 +463,15 @@ void World::RunFixedSteps() {
 }
 
 void World::RunStarts() {
-  std::size_t n = liveComponents.size();
+  std::size_t n = unstarted.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = liveComponents[i];
+    Component* c = unstarted[i];
     if (c && !c->started && c->awoken && c->enabledCalled && !c->destroyed) {
       c->started = true;
       c->Start();
     }
   }
+  std::erase_if(unstarted, [](Component* c) { return !c || c->started; });
 }
 
 void World::RunUpdates() {

@@ -58,6 +58,21 @@ class World {
     return out;
   }
 
+  // The live components of exactly the registered type T (not of types derived
+  // from it), in the order FindComponentsOfType meets them, without walking the
+  // world: the list is kept as components join and leave. Switched-off and
+  // destroyed-this-frame ones are included; callers check what they need.
+  template <class T> std::vector<T*> ComponentsOfType() const {
+    static const TypeInfo* type = nullptr;
+    if (!type) type = RegisteredType(typeid(T));
+    std::vector<T*> out;
+    if (!type) return out;
+    const std::vector<Component*>& list = TypeList(*type);
+    out.reserve(list.size());
+    for (Component* c : list) out.push_back(static_cast<T*>(c));
+    return out;
+  }
+
   Clock& Time() { return clock; }
   const Clock& Time() const { return clock; }
 
@@ -68,12 +83,20 @@ class World {
     auto s = std::make_unique<S>(std::forward<A>(args)...);
     S* raw = s.get();
     systems.push_back(std::move(s));
+    systemCache.clear();
     return raw;
   }
+  // Asked many times a frame (Input::Current, SceneManager::Get...): the answer
+  // is kept per system type until the next AddSystem.
   template <class S> S* GetSystem() const {
+    static const std::size_t slot = NextSystemSlot();
+    if (slot < systemCache.size() && systemCache[slot].known) return static_cast<S*>(systemCache[slot].system);
+    S* found = nullptr;
     for (auto& s : systems)
-      if (auto* t = dynamic_cast<S*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<S*>(s.get()))) break;
+    if (systemCache.size() <= slot) systemCache.resize(slot + 1);
+    systemCache[slot] = {found, true};
+    return found;
   }
 
   // Destroys every non-persistent object now (their OnDisable and OnDestroy
@@ -105,6 +128,21 @@ class World {
   friend class Component;
   struct Invocation;
   struct RoutineEntry;
+  struct TypeListEntry {
+    const TypeInfo* type;
+    std::vector<Component*> components;
+  };
+
+  struct CachedSystem {
+    System* system = nullptr;
+    bool known = false;
+  };
+
+  static std::size_t NextSystemSlot();
+  static const TypeInfo* RegisteredType(const std::type_info& type);
+  const std::vector<Component*>& TypeList(const TypeInfo& type) const;
+  void Join(Component* c);   // into liveComponents and its type's list
+  void Leave(Component* c);  // out of the per-type and per-pass lists (liveComponents is the caller's)
 
   GameObject* NewObject(std::string name, GameObject* parent, bool dormant);
   Component* AddComponent(GameObject& object, const struct TypeInfo& type);
@@ -133,12 +171,20 @@ class World {
   std::vector<GameObject*> roots;
   std::unordered_map<ObjectId, Component*> componentIndex;
   std::vector<Component*> liveComponents;  // creation order; holes are compacted at flush
+  // Per-type lists, made for the types someone asked for (a handful: cameras,
+  // canvases, emitters), so that joining costs a few pointer compares.
+  mutable std::vector<TypeListEntry> typeLists;
+  // Live components not started yet, and those with a FixedUpdate of their own,
+  // in liveComponents order: the frame's passes need not visit the rest.
+  std::vector<Component*> unstarted;
+  std::vector<Component*> fixedUpdaters;
   std::vector<GameObject*> pendingDestroy;
   std::vector<Component*> pendingComponentDestroy;
   std::vector<Invocation> invocations;
   std::vector<std::unique_ptr<RoutineEntry>> routines;
   RoutineId nextRoutineId = 1;
   std::vector<std::unique_ptr<System>> systems;
+  mutable std::vector<CachedSystem> systemCache;  // by NextSystemSlot() of the asked type
   World* previous = nullptr;
 };
 

@@ -50,7 +50,7 @@ Camera* Camera::Main() {
 
 Camera* Camera::Main(const World& world) {
   Camera* first = nullptr;
-  for (auto* c : world.FindComponentsOfType<Camera>()) {
+  for (auto* c : world.ComponentsOfType<Camera>()) {
     if (!c->IsActiveAndEnabled()) continue;
     if (c->Object().CompareTag("MainCamera")) return c;
     if (!first) first = c;

@@ -64,17 +64,28 @@ struct WorldItem {
   ParticleEmitter* emitter;
 };
 
-void Collect(GameObject& o, SortingLayers& layers, std::vector<WorldItem>& out) {
+// What a walk of the world draws: sprites and emitters, told apart by their
+// registered type (a pointer compare, where a cast per component would cost
+// more than the drawing on the null backend).
+struct Drawables {
+  const TypeInfo* sprite = Registry::Of<SpriteRenderer>();
+  const TypeInfo* emitter = Registry::Of<ParticleEmitter>();
+};
+
+void Collect(GameObject& o, const Drawables& kinds, SortingLayers& layers, std::vector<WorldItem>& out) {
   if (!o.ActiveSelf() || o.IsDestroyed()) return;
   for (auto& c : o.Components()) {
     if (!c->Enabled() || c->IsDestroyed()) continue;
-    if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) {
+    const TypeInfo* type = &c->Type();
+    if (type == kinds.sprite) {
+      auto* s = static_cast<SpriteRenderer*>(c.get());
       if (!s->sprite.Empty() && s->color.a > 0) out.push_back({layers.Index(s->sortingLayer), s->order, s, nullptr});
-    } else if (auto* e = dynamic_cast<ParticleEmitter*>(c.get())) {
+    } else if (type == kinds.emitter) {
+      auto* e = static_cast<ParticleEmitter*>(c.get());
       if (!e->Particles().empty()) out.push_back({layers.Index(e->sortingLayer), e->order, nullptr, e});
     }
   }
-  for (GameObject* child : o.Children()) Collect(*child, layers, out);
+  for (GameObject* child : o.Children()) Collect(*child, kinds, layers, out);
 }
 
 }  // namespace
@@ -170,8 +181,8 @@ bool RenderSystem::UiBlocks(Vec2 screen) {
 }
 
 void RenderSystem::LateUpdate(float dt) {
-  for (ParticleEmitter* e : world.FindComponentsOfType<ParticleEmitter>())
-    if (e->Enabled()) e->Step(dt);
+  for (ParticleEmitter* e : world.ComponentsOfType<ParticleEmitter>())
+    if (e->IsActiveAndEnabled()) e->Step(dt);
 }
 
 void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, const Texture* exclude) {
@@ -180,7 +191,8 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
   SDL_RenderFillRectF(renderer, &bg);
   SetClip(renderer, vp);
   std::vector<WorldItem> items;
-  for (GameObject* root : world.Roots()) Collect(*root, layers, items);
+  Drawables kinds;
+  for (GameObject* root : world.Roots()) Collect(*root, kinds, layers, items);
   std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });

@@ -53,11 +53,11 @@ void UiLayout::Build(World& world, Rect vp) {
   viewport = vp;
   nodes.clear();
   canvases.clear();
-  std::vector<Canvas*> found = world.FindComponentsOfType<Canvas>();
+  std::vector<Canvas*> found = world.ComponentsOfType<Canvas>();
+  std::erase_if(found, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
   std::stable_sort(found.begin(), found.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : found) {
-    if (!c->Enabled()) continue;
     // A canvas inside another canvas's tree is drawn with that tree.
     bool nested = false;
     for (GameObject* p = c->Object().Parent(); p && !nested; p = p->Parent()) nested = p->GetComponent<Canvas>();

@@ -130,4 +130,57 @@ TEST_F(Lifecycle, TransformsComposeThroughParents) {
   EXPECT_NEAR(c->LocalScale().x, 2.f, 1e-5);
 }
 
+struct Stepper : engine::Component {
+  int steps = 0;
+  void FixedUpdate() override { ++steps; }
+};
+struct StepperChild : Stepper {};  // inherits its FixedUpdate
+
+TEST_F(Lifecycle, FixedStepsReachEveryTypeWithAFixedUpdateAndStartsRunOnce) {
+  engine::Registry::Register<Stepper>("Stepper");
+  engine::Registry::Register<StepperChild>("StepperChild");
+  EXPECT_FALSE(engine::Registry::Of<Recorder>()->hasFixedUpdate);
+  auto* own = world.CreateObject("own")->AddComponent<Stepper>();
+  auto* inherited = world.CreateObject("inherited")->AddComponent<StepperChild>();
+  auto* off = world.CreateObject("off")->AddComponent<Stepper>();
+  off->SetEnabled(false);
+  Recorder* r = Make(world, "r");
+  for (int i = 0; i < 3; ++i) world.Frame(0.02f);
+  // Fixed steps come before starts in a frame: the first frame's step is not theirs.
+  EXPECT_EQ(own->steps, 2);
+  EXPECT_EQ(inherited->steps, 2);
+  EXPECT_EQ(off->steps, 0);
+  // A component switched on later starts then, once; one destroyed before it started never does.
+  off->SetEnabled(true);
+  Recorder* late = Make(world, "late");
+  world.Destroy(late);
+  journal.clear();
+  world.Frame(0.02f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.Update", "late.OnDisable", "late.OnDestroy"}));
+  world.Frame(0.02f);
+  EXPECT_EQ(off->steps, 1);
+  (void)r;
+}
+
+TEST_F(Lifecycle, TypeListsFollowComponentsInAndOut) {
+  Recorder* early = Make(world, "early");  // before anyone asked for the list
+  EXPECT_EQ(world.ComponentsOfType<Recorder>(), (std::vector<Recorder*>{early}));
+  engine::GameObject* dormant = world.CreateDormant("dormant", nullptr);
+  auto* sleeping = dormant->AddComponent<Recorder>();
+  Recorder* second = Make(world, "second");
+  second->Object().SetActive(false);  // switched off: still listed, callers check
+  EXPECT_EQ(world.ComponentsOfType<Recorder>(), (std::vector<Recorder*>{early, second}));
+  world.Awaken(dormant);
+  EXPECT_EQ(world.ComponentsOfType<Recorder>(), (std::vector<Recorder*>{early, second, sleeping}));
+  world.Destroy(early);
+  world.Destroy(&second->Object());
+  ASSERT_EQ(world.ComponentsOfType<Recorder>().size(), 3u) << "destroyed ones stay, flagged, until the frame ends";
+  EXPECT_TRUE(world.ComponentsOfType<Recorder>()[0]->IsDestroyed());
+  world.Frame(0.016f);
+  EXPECT_EQ(world.ComponentsOfType<Recorder>(), (std::vector<Recorder*>{sleeping}));
+  auto* copy = world.Instantiate(*dormant);
+  EXPECT_EQ(world.ComponentsOfType<Recorder>(),
+            (std::vector<Recorder*>{sleeping, copy->GetComponent<Recorder>()}));
+}
+
 }  // namespace
