@@ -15,6 +15,7 @@
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
 #include "engine/render/VerticalLayout.h"
+#include "engine/render/HorizontalLayout.h"
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneFile.h"
 
@@ -51,6 +52,7 @@ void RegisterRenderTypes() {
   Registry::Register<UIButton>("UIButton");
   Registry::Register<ScrollView>("ScrollView");
   Registry::Register<VerticalLayout>("VerticalLayout");
+  Registry::Register<HorizontalLayout>("HorizontalLayout");
 }
 
 RenderSystem* InstallRender(World& world, RenderBackend kind, RenderConfig config) {

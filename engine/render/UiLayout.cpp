@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/HorizontalLayout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/ScrollView.h"
 #include "engine/render/UIButton.h"
@@ -41,6 +42,15 @@ float FitHeight(const GameObject& o, const VerticalLayout& vl) {
   }
   if (rows > 1) h += vl.spacing * (rows - 1);
   return h;
+}
+
+// A horizontal layout's child: its height (filling the layout when 0 or less)
+// and its width (its height when 0 or less).
+Vec2 CellSize(const GameObject& child, const HorizontalLayout& hl, Rect layout, float scale) {
+  auto* rt = child.GetComponent<RectTransform>();
+  float h = rt && rt->size.y > 0 ? rt->size.y * scale : std::max(0.f, layout.h - 2 * hl.padding * scale);
+  float w = rt && rt->size.x > 0 ? rt->size.x * scale : h;
+  return {w, h};
 }
 
 float Extent(float wanted, float parentExtent, float scale) {
@@ -105,6 +115,19 @@ void UiLayout::Place(GameObject& o, int parent, int canvas, Rect slot, bool slot
   auto* vl = Live<VerticalLayout>(o);
   GameObject* content = node.scroll ? node.scroll->Content() : nullptr;
   float cursor = P.y + P.h - (vl ? vl->padding * S : 0);
+  auto* hl = vl ? nullptr : Live<HorizontalLayout>(o);
+  float across = P.x + (hl ? hl->padding * S : 0);
+  if (hl && hl->centred) {
+    float total = 0;
+    int cells = 0;
+    for (GameObject* child : o.Children()) {
+      if (!child->ActiveSelf() || child->GetComponent<Canvas>()) continue;
+      total += CellSize(*child, *hl, P, S).x;
+      ++cells;
+    }
+    if (cells > 1) total += hl->spacing * S * (cells - 1);
+    across = P.x + (P.w - total) / 2;
+  }
   for (GameObject* child : o.Children()) {
     if (!child->ActiveSelf() || child->GetComponent<Canvas>()) continue;
     auto* crt = child->GetComponent<RectTransform>();
@@ -116,6 +139,10 @@ void UiLayout::Place(GameObject& o, int parent, int canvas, Rect slot, bool slot
       float rowW = crt && crt->size.x > 0 ? crt->size.x * S : std::max(0.f, P.w - 2 * vl->padding * S);
       s = {P.x + (P.w - rowW) / 2, cursor - rowH, rowW, rowH};
       cursor -= rowH + vl->spacing * S;
+    } else if (hl) {
+      Vec2 cell = CellSize(*child, *hl, P, S);
+      s = {across, P.y + (P.h - cell.y) / 2, cell.x, cell.y};
+      across += cell.x + hl->spacing * S;
     } else if (crt) {
       float w = Extent(crt->size.x, P.w, S);
       float h = fitH >= 0 ? fitH * S : Extent(crt->size.y, P.h, S);
@@ -149,7 +176,7 @@ int UiLayout::HitTest(Vec2 screen) const {
   for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {
     const UiNode& n = nodes[i];
     bool target = (n.image && n.image->raycastTarget) || n.button;
-    if (!target) continue;
+    if (!target || !canvases[n.canvas].canvas->receivesInput) continue;
     Vec2 p = ToCanvas(n.canvas, screen);
     if (n.rect.Contains(p) && n.clip.Contains(p)) return i;
   }

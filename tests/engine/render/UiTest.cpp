@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/HorizontalLayout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/ScrollView.h"
 #include "engine/render/UIButton.h"
@@ -87,6 +88,47 @@ TEST_F(Ui, VerticalLayoutStacksRowsAddedAtRunTime) {
   world->Frame(0.01f);
   ExpectRect(RectOf(rows[2]), {355, 425, 290, 50}, "switched-on row joins");
   ExpectRect(RectOf(rows[3]), {355, 395, 290, 20}, "row created at run time joins");
+}
+
+TEST_F(Ui, HorizontalLayoutPlacesTilesLeftToRightCentredOrFromTheLeft) {
+  auto* strip = Element("Strip", canvas, {0.5f, 0}, {0, 0}, {600, 120}, {0.5f, 0});
+  auto* layout = strip->AddComponent<engine::HorizontalLayout>();
+  layout->spacing = 20;
+  layout->padding = 10;
+  std::vector<engine::GameObject*> tiles;
+  for (int i = 0; i < 3; ++i) tiles.push_back(Element("Tile", strip, {}, {}, {i == 1 ? 150.f : 0.f, i == 2 ? 60.f : 0.f}));
+  world->Frame(0.01f);
+  // 100 + 150 + 60 wide with two gaps: 350, centred in 600 from x = 200.
+  ExpectRect(RectOf(tiles[0]), {325, 10, 100, 100}, "width 0 is square on the filled height");
+  ExpectRect(RectOf(tiles[1]), {445, 10, 150, 100}, "own width");
+  ExpectRect(RectOf(tiles[2]), {615, 30, 60, 60}, "own height, centred across");
+  layout->centred = false;
+  tiles[1]->SetActive(false);
+  world->Frame(0.01f);
+  ExpectRect(RectOf(tiles[0]), {210, 10, 100, 100}, "from the left edge, inside the padding");
+  ExpectRect(RectOf(tiles[2]), {330, 30, 60, 60}, "a switched-off tile leaves no gap");
+}
+
+TEST_F(Ui, ACanvasThatReceivesNoInputLetsTapsThroughAndIsStillFound) {
+  int clicks = 0;
+  auto* buttonObj = Element("Button", canvas, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  buttonObj->AddComponent<engine::UIImage>();
+  buttonObj->AddComponent<engine::UIButton>()->AddListener([&] { ++clicks; });
+  auto* other = world->CreateObject("Other");
+  other->AddComponent<engine::Canvas>();
+  other->SetActive(false);
+  world->Frame(0.01f);
+  auto receivers = engine::UiInputReceivers(*world);
+  ASSERT_EQ(receivers.size(), 2u) << "switched-off canvases count too: they come back on with the rest";
+  for (auto* r : receivers) r->receivesInput = false;
+  world->Frame(0.01f);
+  EXPECT_FALSE(render->UiBlocks({500, 300}));
+  Tap({500, 300});
+  EXPECT_EQ(clicks, 0);
+  for (auto* r : receivers) r->receivesInput = true;
+  world->Frame(0.01f);
+  Tap({500, 300});
+  EXPECT_EQ(clicks, 1);
 }
 
 class Scrolling : public Ui {
