@@ -6,6 +6,7 @@
 #include "game/interaction/InteractionTypes.h"
 #include "game/shell/FinishScreen.h"
 #include "game/shell/ShellTypes.h"
+#include "game/remote/RemoteTypes.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
   RegisterFinishTypes();
   RegisterShellTypes();
   RegisterAdsTypes();
+  RegisterRemoteTypes();
   RegisterLevelTypes();
 }
 

@@ -21,6 +21,7 @@ inline constexpr std::string_view MoveGameCache = "MoveGameCache";    // text, "
 inline constexpr std::string_view IndexBeginMove = "IndexBeginMove";  // int, 0: the bus's last stop
 inline constexpr std::string_view IsMoveNext = "IsMoveNext";          // int, 0: which stop list
 inline constexpr std::string_view IsPlayGameNext = "IsPlayGameNext";  // int, 0: never written
+inline constexpr std::string_view TermOfUseAccepted = "TermOfUseAccepted";  // int, 0: 1 = the terms' OK pressed
 
 // "UnlockLevel" + level in decimal ("UnlockLevel10"); int, 0; 1 = started once.
 std::string UnlockLevel(int level);

@@ -46,6 +46,22 @@ void ButtonControl::Home() {
   LoadScene("Home");
 }
 
+void ButtonControl::Credits() {
+  if (GamePaused()) return;
+  LoadScene("Credits");
+}
+
+void ButtonControl::Terms() {
+  if (GamePaused()) return;
+  MyAdsManager::HideBanner();
+  LoadScene("TermOfUse");
+}
+
+void ButtonControl::TownMap() {
+  if (GamePaused()) return;
+  LoadScene("TownMap");
+}
+
 void ButtonControl::HideBanner() { MyAdsManager::HideBanner(); }
 
 void ButtonControl::QuitGame() {
@@ -62,6 +78,9 @@ void ButtonControl::Reflect(engine::TypeBuilder<ButtonControl>& t) {
     t.Method("ReplayGame" + std::to_string(level), &ButtonControl::ReplayGameN<level>);
   });
   t.Method("Home", &ButtonControl::Home);
+  t.Method("Credits", &ButtonControl::Credits);
+  t.Method("Terms", &ButtonControl::Terms);
+  t.Method("TownMap", &ButtonControl::TownMap);
   t.Method("HideBanner", &ButtonControl::HideBanner);
   t.Method("QuitGame", &ButtonControl::QuitGame);
 }

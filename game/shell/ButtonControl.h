@@ -15,6 +15,10 @@ class ButtonControl : public engine::Component {
   // Straight into the level: no loading scene, no interstitial.
   void ReplayGame(int level);
   void Home();
+  // The home screen's other ways: the credits, the terms, the bus's town map.
+  void Credits();
+  void Terms();
+  void TownMap();
   void HideBanner();
   void QuitGame();
 

@@ -1,13 +1,18 @@
 #include "game/shell/OpenScene.h"
 
 #include "game/shell/Route.h"
+#include "game/shell/TermOfUse.h"
 
 namespace game {
 
 void OpenScene::Start() {
-  if (!scene.empty()) LoadScene(scene);
+  const std::string& next = !sceneBeforeTerms.empty() && !TermOfUse::Accepted() ? sceneBeforeTerms : scene;
+  if (!next.empty()) LoadScene(next);
 }
 
-void OpenScene::Reflect(engine::TypeBuilder<OpenScene>& t) { t.Field("scene", &OpenScene::scene); }
+void OpenScene::Reflect(engine::TypeBuilder<OpenScene>& t) {
+  t.Field("scene", &OpenScene::scene);
+  t.Field("sceneBeforeTerms", &OpenScene::sceneBeforeTerms);
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Opens another scene as soon as its own scene starts: the first scene of a
-// run makes the persistent objects and hands over to the opening scene.
+// run makes the persistent objects and hands over to the opening scene, or to
+// the terms screen until its OK has been pressed once on this install.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@ namespace game {
 class OpenScene : public engine::Component {
  public:
   std::string scene;
+  std::string sceneBeforeTerms;  // empty: always `scene`
 
   void Start() override;
   static void Reflect(engine::TypeBuilder<OpenScene>& t);

@@ -13,6 +13,16 @@
 #include "game/shell/SoundSetting.h"
 #include "game/shell/UI1.h"
 #include "game/shell/dev/GalleryPages.h"
+#include "game/shell/DialogQuit.h"
+#include "game/shell/FullScreen.h"
+#include "game/shell/Intro.h"
+#include "game/shell/IntroPopup.h"
+#include "game/shell/OpeningScene.h"
+#include "game/base/ParentalGate.h"
+#include "game/shell/PressButtonInDialogQuit.h"
+#include "game/shell/RandomHomeBG.h"
+#include "game/shell/ShowButtonSetting.h"
+#include "game/shell/TermOfUse.h"
 
 namespace game {
 
@@ -29,6 +39,16 @@ void RegisterShellTypes() {
   engine::Registry::Register<UI1>("UI1");
   engine::Registry::Register<OpenScene>("OpenScene");
   engine::Registry::Register<GalleryPages>("GalleryPages");
+  engine::Registry::Register<TermOfUse>("TermOfUse");
+  engine::Registry::Register<RandomHomeBG>("RandomHomeBG");
+  engine::Registry::Register<ShowButtonSetting>("ShowButtonSetting");
+  engine::Registry::Register<Intro>("Intro");
+  engine::Registry::Register<IntroPopup>("IntroPopup");
+  engine::Registry::Register<FullScreen>("FullScreen");
+  engine::Registry::Register<DialogQuit>("DialogQuit");
+  engine::Registry::Register<PressButtonInDialogQuit>("PressButtonInDialogQuit");
+  engine::Registry::Register<OpeningScene>("OpeningScene");
+  engine::Registry::Register<ParentalGate>("ParentalGate");
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ Sound* Sound::Find() {
 
 void Sound::Awake() { GetWorld().DontDestroyOnLoad(&Object()); }
 
-void Sound::Start() {
+void Sound::PlayOpening() {
   if (SoundAllowed() && audio_KVO) audio_KVO->Play();
   Invoke("NextScreen", 3.f);
 }
@@ -66,6 +66,7 @@ void Sound::Reflect(engine::TypeBuilder<Sound>& t) {
   t.Field("audio_KVO", &Sound::audio_KVO);
   t.Field("particlesTouch", &Sound::particlesTouch);
   t.Field("currentIndex", &Sound::currentIndex);
+  t.Method("PlayOpening", &Sound::PlayOpening);
   t.Method("NextScreen", &Sound::NextScreen);
   t.Method("PlayAudioBG", &Sound::PlayAudioBG);
   t.Method("SetMusicBG", &Sound::SetMusicBG);

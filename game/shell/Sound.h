@@ -1,6 +1,6 @@
 #pragma once
-// The persistent music object (the scene object "BG"): the opening clip at
-// start-up and "Home" 3 s later, the background music across scenes, the
+// The persistent music object (the scene object "BG"): the opening clip and
+// "Home" 3 s later each time the start-up scene asks (PlayOpening), the background music across scenes, the
 // touch sound of picked-up items, and a small effect where the screen is
 // touched. It never checks for an existing copy: one scene loaded once per
 // run carries it.
@@ -25,9 +25,10 @@ class Sound : public engine::Component {
   int currentIndex = 0;
 
   void Awake() override;
-  void Start() override;
   void Update() override;
 
+  // The opening clip (by the sound rule), then NextScreen after 3 s.
+  void PlayOpening();
   void NextScreen();
   void PlayAudioBG();
   void SetMusicBG(int index);

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/core/Paths.h"
+#include "engine/input/Input.h"
+#include "engine/render/RectTransform.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SimulatedAdsProvider.h"
@@ -41,13 +43,15 @@ inline void WriteSilentWav(const fs::path& file, float seconds) {
 
 class ShellGame {
  public:
-  explicit ShellGame(testsupport::TestGameOptions options = {}) : game(options) {
+  // A first start shows the terms screen; most tests begin past it, as on any
+  // later start, unless they ask for a fresh install.
+  explicit ShellGame(testsupport::TestGameOptions options = {}, bool termsAccepted = true) : game(options) {
     const auto roots = engine::Paths::AssetRoots();  // {generated, source}
     root = game.DataDir() / "assets";
     const fs::path source = roots.back();
-    for (const char* scene : {"Boot", "HomeLoading", "Home", "Loading", "SelectLevel"})
+    for (const char* scene : {"Boot", "TermOfUse", "HomeLoading", "Home", "Loading", "SelectLevel", "Credits"})
       Copy(source / "scenes" / (std::string(scene) + ".json"), root / "scenes" / (std::string(scene) + ".json"));
-    for (const char* folder : {"templates/shell", "anims/shell", "config"}) {
+    for (const char* folder : {"templates/shell", "templates/characters", "anims/shell", "config"}) {
       fs::create_directories(root / folder);
       fs::copy(source / folder, root / folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
@@ -58,6 +62,7 @@ class ShellGame {
     if (roots.size() > 1) mine.push_back(roots.front());
     engine::Paths::SetAssetRoots(mine);
     engine::ClearTemplateCache();
+    if (termsAccepted) Store().SetInt("TermOfUseAccepted", 1);
   }
 
   testsupport::TestGame game;
@@ -87,6 +92,20 @@ class ShellGame {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return condition();
+  }
+  // A tap on a UI element, at the centre of where the last layout put it (the
+  // canvas is the reference 1000 x 600 and the camera shows 10 x 6 units).
+  void TapUi(const std::string& path) {
+    engine::GameObject* o = game.Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    auto* rt = o->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rt, nullptr) << path;
+    engine::Rect r = rt->CanvasRect();
+    game.Pointer().Tap(engine::Vec2{(r.x + r.w / 2 - 500) / 100, (r.y + r.h / 2 - 300) / 100});
+  }
+  void PressBack() {
+    game.World().GetSystem<engine::Input>()->PushBack();
+    game.RunFrames(1);
   }
   // Runs until the named scene is the active one.
   bool ReachScene(const std::string& name, float maxSeconds) {

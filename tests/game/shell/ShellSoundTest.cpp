@@ -46,7 +46,7 @@ TEST(ShellSound, SoundOffAtStartUpStaysSilentAndStillReachesHome) {
   ASSERT_TRUE(s.ReachScene("Home", 3.2f));
   s.game.RunFrames(2);
   EXPECT_FALSE(Source(s, "BG/Music").IsPlaying());
-  auto* toggle = s.game.Find("Sound");
+  auto* toggle = s.game.Find("SoundFrame/Sound");
   EXPECT_EQ(toggle->GetComponent<engine::SpriteRenderer>()->sprite.name, "ui/btn_sound_off");
 }
 
@@ -57,8 +57,8 @@ TEST(ShellSound, ToggleTwiceRestartsTheMusicFromItsStart) {
   engine::AudioSource& music = Source(s, "BG/Music");
   s.game.RunSeconds(1.f);
   ASSERT_TRUE(music.IsPlaying());
-  auto* toggle = s.game.Find("Sound")->GetComponent<game::SoundSetting>();
-  auto* sprite = s.game.Find("Sound")->GetComponent<engine::SpriteRenderer>();
+  auto* toggle = s.game.Find("SoundFrame/Sound")->GetComponent<game::SoundSetting>();
+  auto* sprite = s.game.Find("SoundFrame/Sound")->GetComponent<engine::SpriteRenderer>();
 
   toggle->Setting();
   EXPECT_EQ(s.Store().GetInt("IsSound", 0), 1);

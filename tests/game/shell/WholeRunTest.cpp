@@ -34,7 +34,7 @@ TEST(WholeRun, BootToLevelSelectByTapsAndTheSoundChoiceSurvivesARestart) {
     EXPECT_EQ(s.Scene(), "HomeLoading");
     ASSERT_TRUE(s.ReachScene("Home", 3.2f));
 
-    s.game.Pointer().Tap(*s.game.Find("Sound"));
+    s.game.Pointer().Tap(*s.game.Find("SoundFrame/Sound"));
     s.game.RunSeconds(0.3f);
     EXPECT_EQ(s.Store().GetInt("IsSound", 0), 1);
 
@@ -64,7 +64,7 @@ TEST(WholeRun, BootToLevelSelectByTapsAndTheSoundChoiceSurvivesARestart) {
     ASSERT_TRUE(s.game.LoadScene("Boot"));
     ASSERT_TRUE(s.ReachScene("Home", 3.2f));
     s.game.RunFrames(2);
-    EXPECT_EQ(s.game.Find("Sound")->GetComponent<engine::SpriteRenderer>()->sprite.name, "ui/btn_sound_off");
+    EXPECT_EQ(s.game.Find("SoundFrame/Sound")->GetComponent<engine::SpriteRenderer>()->sprite.name, "ui/btn_sound_off");
   }
   fs::remove_all(folder);
 }

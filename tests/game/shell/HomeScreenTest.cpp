@@ -1,0 +1,228 @@
+// The home screen's surroundings: the terms screen of a first start, the
+// intro, the settings group behind the grown-ups' gate, and the quit dialog
+// that pauses a level.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/UIButton.h"
+#include "game/base/ParentalGate.h"
+#include "game/shell/ShowButtonSetting.h"
+#include "tests/game/shell/ShellFixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+using shelltest::ShellGame;
+
+// Answers the gate on screen as a parent would: the keys of its words, in order.
+void AnswerGate(ShellGame& s) {
+  game::ParentalGate* gate = game::ParentalGate::Open();
+  ASSERT_NE(gate, nullptr) << "no gate on screen";
+  std::vector<int> code = gate->Code();
+  s.game.RunFrames(1);  // laid out
+  for (int digit : code) s.TapUi("ParentalGate/Panel/Keys/Key" + std::to_string(digit));
+  s.game.RunFrames(1);
+}
+
+TEST(Terms, AFirstStartShowsTheTermsAndOkLeadsThroughTheOpeningToHomeOnce) {
+  fs::path folder = fs::temp_directory_path() / ("tinyday-terms-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  testsupport::TestGameOptions onFolder;
+  onFolder.dataDir = folder;
+  {
+    ShellGame s(onFolder, /*termsAccepted=*/false);
+    ASSERT_TRUE(s.game.LoadScene("Boot"));
+    s.game.RunFrames(2);
+    EXPECT_EQ(s.Scene(), "TermOfUse");
+    s.game.RunSeconds(4.f);
+    EXPECT_EQ(s.Scene(), "TermOfUse") << "the terms wait for their OK, whatever the music object does";
+    s.TapUi("Canvas/Panel/OK");
+    s.game.RunFrames(1);
+    EXPECT_EQ(s.Scene(), "HomeLoading");
+    EXPECT_FALSE(s.ReachScene("Home", 2.8f)) << "the opening lasts its 3 s";
+    EXPECT_TRUE(s.ReachScene("Home", 0.5f));
+    EXPECT_TRUE(s.game.Log().Errors().empty());
+  }
+  {
+    ShellGame s(onFolder, /*termsAccepted=*/false);
+    ASSERT_TRUE(s.game.LoadScene("Boot"));
+    s.game.RunFrames(2);
+    EXPECT_EQ(s.Scene(), "HomeLoading") << "a later start goes straight on";
+  }
+  fs::remove_all(folder);
+}
+
+TEST(Terms, TheHomePageOpensOnlyBehindTheGate) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("TermOfUse"));
+  s.game.RunFrames(2);
+  s.TapUi("Canvas/Panel/HomePage");
+  ASSERT_NE(game::ParentalGate::Open(), nullptr);
+  EXPECT_TRUE(s.Device().openedUrls.empty());
+  s.TapUi("ParentalGate/Panel/Close");
+  s.game.RunFrames(1);
+  EXPECT_EQ(game::ParentalGate::Open(), nullptr) << "cancelled: back where the child was";
+  EXPECT_TRUE(s.Device().openedUrls.empty());
+
+  s.TapUi("Canvas/Panel/HomePage");
+  AnswerGate(s);
+  ASSERT_EQ(s.Device().openedUrls.size(), 1u);
+  EXPECT_EQ(s.Device().openedUrls[0], engine::Platform().config.homePageUrl);
+  EXPECT_EQ(s.Scene(), "TermOfUse");
+}
+
+// A child hammering the screen: taps anywhere, the gate's keys among them.
+TEST(ParentalGate, ASeededRunOfRandomTapsNeverOpensAnAddress) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("TermOfUse"));
+  s.game.RunFrames(2);
+  engine::Random::Seed(2024);
+  int gatesSeen = 0;
+  for (int round = 0; round < 400; ++round) {
+    if (!game::ParentalGate::Open()) {
+      s.TapUi("Canvas/Panel/HomePage");
+      ++gatesSeen;
+    }
+    float x = engine::Random::Range(-5.f, 5.f), y = engine::Random::Range(-3.f, 3.f);
+    s.game.Pointer().Tap(engine::Vec2{x, y});
+  }
+  EXPECT_GT(gatesSeen, 20) << "the run must really meet the gate";
+  EXPECT_TRUE(s.Device().openedUrls.empty());
+  EXPECT_EQ(s.Scene(), "TermOfUse") << "and the OK under the gate was never reached through it";
+}
+
+TEST(ParentalGate, AWrongKeyClosesTheGateAndAGateIsNeverStacked) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("TermOfUse"));
+  s.game.RunFrames(2);
+  int passes = 0;
+  game::ParentalGate::Ask([&] { ++passes; });
+  game::ParentalGate::Ask([&] { passes += 100; });
+  EXPECT_EQ(s.game.World().FindComponentsOfType<game::ParentalGate>().size(), 1u);
+  game::ParentalGate* gate = game::ParentalGate::Open();
+  std::vector<int> code = gate->Code();
+  ASSERT_EQ(code.size(), 3u);
+  gate->Press(code[0]);
+  gate->Press(code[1] % 9 + 1);  // any other digit
+  s.game.RunFrames(1);
+  EXPECT_EQ(game::ParentalGate::Open(), nullptr);
+  EXPECT_EQ(passes, 0);
+}
+
+TEST(HomeScreen, TheSettingsGroupOpensBehindTheGateAndTogglesItsAnimation) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Home"));
+  s.game.RunFrames(2);
+  auto* group = s.game.Find("SettingsGroup")->GetComponent<game::ShowButtonSetting>();
+  auto* animator = s.game.Find("SettingsGroup")->GetComponent<engine::Animator>();
+  s.game.Pointer().Tap(*s.game.Find("SettingsFrame/Settings"));
+  s.game.RunSeconds(0.3f);
+  EXPECT_EQ(animator->GetInteger("state"), 0) << "nothing opens before the gate is answered";
+  AnswerGate(s);
+  EXPECT_TRUE(group->IsShow);
+  EXPECT_EQ(animator->GetInteger("state"), 1);
+  s.game.RunSeconds(0.5f);
+  EXPECT_TRUE(s.game.Find("SettingsGroup/Items")->ActiveSelf());
+  group->Setting();
+  EXPECT_EQ(animator->GetInteger("state"), 2);
+  s.game.RunSeconds(0.5f);
+  EXPECT_FALSE(s.game.Find("SettingsGroup/Items")->ActiveSelf());
+  group->Setting();
+  AnswerGate(s);
+  EXPECT_EQ(animator->GetInteger("state"), 1) << "open, closed, open";
+}
+
+TEST(HomeScreen, TheIntroWaitsForBothVoiceLinesAlsoWithSoundOffAndRemovesItself) {
+  ShellGame s;
+  s.Store().SetInt("IsSound", 1);
+  ASSERT_TRUE(s.game.LoadScene("Home"));
+  float first = engine::SoundLength("voice/molly/intro_1");
+  float second = engine::SoundLength("voice/molly/intro_2");
+  ASSERT_GT(first, 0.5f);
+  ASSERT_GT(second, 0.5f);
+  // 1 s walk in, 1 s popup growth, the two lines, 1 s, then the popup goes.
+  float closesAt = 2 + first + second + 1;
+  s.game.RunSeconds(closesAt - 0.2f);
+  EXPECT_NE(s.game.Find("Intro/Popup"), nullptr);
+  EXPECT_EQ(s.Count("ShowPopup 0"), 1);
+  s.game.RunSeconds(0.4f);
+  EXPECT_EQ(s.game.Find("Intro/Popup"), nullptr);
+  s.game.RunSeconds(1.2f);
+  EXPECT_EQ(s.game.Find("Intro"), nullptr) << "the intro and its character are gone";
+  EXPECT_TRUE(s.game.Log().Errors().empty());
+}
+
+// A level stand-in with the quit dialog, a UI button, a sprite button resting
+// at clock 0, and a looping sound.
+void WriteLevelWithDialog(ShellGame& s) {
+  std::ofstream(s.root / "scenes" / "Play3.json") << R"({"objects": [
+    {"name": "Controller", "components": [{"type": "ButtonControl"}]},
+    {"name": "Tune", "components": [{"type": "AudioSource", "clip": "test/praise_a", "loop": true, "playOnAwake": true}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Home", "components": [{"type": "RectTransform", "anchor": [0, 1], "position": [80, -80], "size": [100, 100]},
+        {"type": "UIImage"}, {"type": "UIButton", "onClick": [{"target": "Controller", "method": "HideBanner"}]}]}]},
+    {"template": "shell/QuitDialog", "set": {":FullScreen": {"EnableBanner": true}}}]})";
+}
+
+TEST(QuitDialog, TheBackKeyPausesALevelClockAudioAndInputAndContinueResumesIt) {
+  ShellGame s;
+  WriteLevelWithDialog(s);
+  ASSERT_TRUE(s.game.LoadScene("Play3"));
+  s.game.RunFrames(2);
+  auto* tune = s.game.Find("Tune")->GetComponent<engine::AudioSource>();
+  ASSERT_TRUE(tune->IsPlaying());
+  int homeClicks = 0;
+  s.game.Find("Canvas/Home")->GetComponent<engine::UIButton>()->AddListener([&] { ++homeClicks; });
+
+  s.PressBack();
+  EXPECT_EQ(s.game.World().Time().timeScale, 0.f);
+  EXPECT_TRUE(engine::Audio::Paused());
+  EXPECT_TRUE(s.game.Find("QuitDialog/Dialog")->ActiveSelf());
+  EXPECT_FALSE(s.game.Find("Canvas")->GetComponent<engine::Canvas>()->receivesInput);
+  s.game.RunFrames(1);
+  s.TapUi("Canvas/Home");
+  EXPECT_EQ(homeClicks, 0) << "the scene's UI rests under the dialog";
+
+  s.TapUi("QuitDialog/Dialog/Panel/Continue");
+  EXPECT_EQ(s.game.World().Time().timeScale, 1.f);
+  EXPECT_FALSE(engine::Audio::Paused());
+  EXPECT_TRUE(tune->IsPlaying());
+  EXPECT_FALSE(s.game.Find("QuitDialog/Dialog")->ActiveSelf());
+  EXPECT_TRUE(s.game.Find("Canvas")->GetComponent<engine::Canvas>()->receivesInput);
+  s.game.RunFrames(1);
+  s.TapUi("Canvas/Home");
+  EXPECT_EQ(homeClicks, 1);
+  EXPECT_FALSE(s.Device().QuitRequested());
+}
+
+TEST(QuitDialog, BackTwiceBringsTheBannerBackAfterThreeSecondsAndQuitEndsTheGame) {
+  ShellGame s;
+  WriteLevelWithDialog(s);
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  ASSERT_TRUE(s.ReachScene("Home", 3.5f));
+  s.game.RunSeconds(3.5f);
+  ASSERT_TRUE(s.BannerVisible());
+  s.PressBack();
+  EXPECT_FALSE(s.BannerVisible());
+  s.PressBack();
+  EXPECT_EQ(s.game.World().Time().timeScale, 1.f);
+  s.game.RunSeconds(2.8f);
+  EXPECT_FALSE(s.BannerVisible());
+  s.game.RunSeconds(0.4f);
+  EXPECT_TRUE(s.BannerVisible());
+
+  s.PressBack();
+  s.game.RunFrames(1);
+  s.TapUi("QuitDialog/Dialog/Panel/Quit");
+  EXPECT_TRUE(s.Device().QuitRequested());
+  EXPECT_EQ(s.game.World().Time().timeScale, 1.f);
+}
+
+}  // namespace
