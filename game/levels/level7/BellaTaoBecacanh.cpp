@@ -10,7 +10,7 @@
 #include "game/interaction/ActiveToPlay.h"
 #include "game/levels/level7/FishInBesinhcanh.h"
 #include "game/shell/FinishScreen.h"
-#include "game/shell/Settings.h"
+#include "game/base/Settings.h"
 #include "game/shell/SoundEffect.h"
 
 namespace game {
