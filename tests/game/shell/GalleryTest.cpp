@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/shell/dev/GalleryPages.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -78,7 +79,10 @@ TEST(Gallery, ArrowsTurnOnePageAtATimeAndWrapAround) {
   game.Pointer().Tap(previousArrow);
   game.Pointer().Tap(previousArrow);
   game.RunFrames(1);
-  EXPECT_TRUE(shown("Backgrounds")) << "back from the first page is the last";
+  auto* pages = game.Find("Gallery")->GetComponent<game::GalleryPages>();
+  ASSERT_TRUE(pages && !pages->pages.empty() && pages->pages.back().Get());
+  const std::string last = pages->pages.back().Get()->Name();
+  EXPECT_TRUE(shown(last.c_str())) << "back from the first page is the last, " << last;
   EXPECT_FALSE(game.Find("Cast")->ActiveSelf());
   ExpectNoErrors(game);
 }
