@@ -4,6 +4,7 @@
 #include "game/characters/CharacterTypes.h"
 #include "game/effects/EffectsTypes.h"
 #include "game/interaction/InteractionTypes.h"
+#include "game/minigames/MinigamesTypes.h"
 #include "game/shell/FinishScreen.h"
 #include "game/shell/ShellTypes.h"
 #include "game/remote/RemoteTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
   RegisterInteractionTypes();
   RegisterCharacterTypes();
   RegisterFinishTypes();
+  RegisterMinigamesTypes();
   RegisterShellTypes();
   RegisterAdsTypes();
   RegisterRemoteTypes();

@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/ScrollView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIButton.h"
@@ -43,6 +44,7 @@ void RegisterRenderTypes() {
   }
   Registry::Register<Camera>("Camera");
   Registry::Register<CameraAspect>("CameraAspect");
+  Registry::Register<RenderTarget>("RenderTarget");
   Registry::Register<SpriteRenderer>("SpriteRenderer");
   Registry::Register<ParticleEmitter>("ParticleEmitter");
   Registry::Register<Canvas>("Canvas");

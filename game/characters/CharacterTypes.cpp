@@ -2,12 +2,16 @@
 
 #include "game/characters/AnimController.h"
 #include "game/characters/BabyControl.h"
+#include "game/characters/ChangeDuoi.h"
+#include "game/characters/ChangeModelWithIndex.h"
 #include "game/characters/CharControl.h"
 #include "game/characters/CharactorController.h"
 #include "game/characters/EyeController.h"
+#include "game/characters/ItemManager.h"
 #include "game/characters/MollyTalk.h"
 #include "game/characters/Mouth.h"
 #include "game/characters/MouthBaby.h"
+#include "game/characters/SkinDiana.h"
 #include "game/characters/ThinkShow.h"
 
 namespace game {
@@ -22,6 +26,11 @@ void RegisterCharacterTypes() {
   engine::Registry::Register<CharactorController>("CharactorController");
   engine::Registry::Register<BabyControl>("BabyControl");
   engine::Registry::Register<MollyTalk>("MollyTalk");
+  engine::Registry::Register<ItemManager>("ItemManager");
+  engine::Registry::Register<ChangeDuoi>("ChangeDuoi");
+  engine::Registry::Register<ChangeModelWithIndex>("ChangeModelWithIndex");
+  engine::Registry::Register<SkinBase>("SkinBase");
+  engine::Registry::Register<SkinDiana>("SkinDiana");
 }
 
 }  // namespace game

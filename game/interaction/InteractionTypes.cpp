@@ -2,12 +2,15 @@
 
 #include "engine/core/Registry.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/CheckShowGR.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/DrapToShowAction.h"
 #include "game/interaction/GetHelpWithName.h"
 #include "game/interaction/GetLocalPosToUseDrap.h"
 #include "game/interaction/HintList.h"
 #include "game/interaction/ShowPopup.h"
+#include "game/interaction/Zoom1.h"
+#include "game/interaction/ZoomLv5.h"
 #include "game/interaction/dev/DragPlaygroundTarget.h"
 
 namespace game {
@@ -24,6 +27,12 @@ void RegisterInteractionTypes() {
   engine::Registry::Register<ShowHelpMulti>("ShowHelpMulti");
   engine::Registry::Register<DrapToShowAction>("DrapToShowAction");
   engine::Registry::Register<ShowPopup>("ShowPopup");
+  engine::Registry::Register<Zoom1>("Zoom1");
+  engine::Registry::Register<ZoomLv5>("ZoomLv5");
+  engine::RegisterEnum<CheckShowGR::TypeZoom>({{"TopHead", CheckShowGR::TypeZoom::TopHead},
+                                              {"HalfBody", CheckShowGR::TypeZoom::HalfBody},
+                                              {"FullBody", CheckShowGR::TypeZoom::FullBody}});
+  engine::Registry::Register<CheckShowGR>("CheckShowGR");
   // Development only: the drag playground's target.
   engine::Registry::Register<DragPlaygroundTarget>("DragPlaygroundTarget");
 }

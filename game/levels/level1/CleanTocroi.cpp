@@ -1,0 +1,45 @@
+#include "game/levels/level1/CleanTocroi.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/levels/level1/DrapLuoc.h"
+#include "game/levels/level1/Level1Sound.h"
+#include "game/base/Paused.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kHair = "hairclean";
+constexpr float kFadePerStep = 0.01f;
+constexpr float kGoneAtAlpha = 0.3f;
+}  // namespace
+
+void CleanTocroi::OnTriggerStay2D(engine::Collider2D& other) {
+  engine::GameObject& hair = other.Object();
+  if (hair.Name() != kHair) return;
+  EnableCheck = true;
+  PlayOnceIfQuiet(Object(), audioClean);
+  auto* sprite = hair.GetComponent<engine::SpriteRenderer>();
+  if (!sprite) return;
+  sprite->color.a -= kFadePerStep;
+  if (sprite->color.a <= kGoneAtAlpha) GetWorld().Destroy(&hair);
+}
+
+void CleanTocroi::Update() {
+  if (GamePaused() || !EnableCheck) return;
+  if (GetWorld().FindByName(kHair)) return;
+  engine::Log::Info("ssss");
+  EnableCheck = false;
+  if (auto* comb = Parent.Get())
+    if (auto* d = comb->GetComponent<DrapLuoc>()) d->DoneItem();
+}
+
+void CleanTocroi::Reflect(engine::TypeBuilder<CleanTocroi>& t) {
+  t.Field("Parent", &CleanTocroi::Parent);
+  t.Field("audioClean", &CleanTocroi::audioClean);
+  t.Field("EnableCheck", &CleanTocroi::EnableCheck);
+}
+
+}  // namespace game

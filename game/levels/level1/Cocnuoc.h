@@ -1,0 +1,47 @@
+#pragma once
+// Level 1, the cup of water (it also carries a DrapItem, a TweenManager and a
+// box collider the slide-in switches on). It slides in over 1 s; a drop
+// elsewhere returns it to where it slid to. On the mouth it rinses for 1 s,
+// slides back out, and 3 s later the character smiles; 2 s after that the
+// scene zooms out, and 1 s later the next step wakes and the icon bar goes.
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class CharControl;
+class Mouth;
+class EffDoneAction;
+class ActiveToPlay;
+class Zoom1;
+
+class Cocnuoc : public engine::Component {
+ public:
+  engine::Ref<engine::Collider2D> Target;  // the mouth area
+  engine::Ref<CharControl> charcontrol;
+  engine::Ref<Mouth> mouth;
+  engine::Ref<EffDoneAction> effmanager;
+  engine::AudioClip audioxucmieng;
+  engine::ObjectRef Bubbleeff;
+  engine::Ref<ActiveToPlay> NextItem;
+  engine::Ref<Zoom1> zoom;
+  engine::ObjectRef ui1;
+  engine::Vec2 _oldPos;  // local position before the slide-in
+
+  void OnEnable() override;
+  void Start() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void MoveBack();
+  void Done();
+  void ZoomNho();
+  void Next();
+
+  static void Reflect(engine::TypeBuilder<Cocnuoc>& t);
+
+ private:
+  engine::ObjectRef home;  // the parent it came from, to go back to after the rinse
+};
+
+}  // namespace game

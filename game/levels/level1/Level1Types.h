@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Level 1's scripts, by the names its scene uses. Idempotent.
+void RegisterLevel1Types();
+}

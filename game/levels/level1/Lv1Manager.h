@@ -1,0 +1,23 @@
+#pragma once
+// Level 1's opening: when the scene's opening is over (an animation event),
+// ShowUI1 plays the greeting clip and brings in the icon bar.
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class Lv1Manager : public engine::Component {
+ public:
+  engine::AudioClip audioshow;
+  engine::ObjectRef UI1;  // the icon bar (carries UI1)
+
+  void ShowUI1();
+  // Its own source, whatever the sound setting.
+  void PlayAudioEff(const engine::AudioClip& a);
+
+  static void Reflect(engine::TypeBuilder<Lv1Manager>& t);
+};
+
+}  // namespace game

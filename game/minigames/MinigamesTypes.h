@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// The popup mini-games' components, by the names scenes use. Idempotent.
+void RegisterMinigamesTypes();
+}

@@ -1,0 +1,230 @@
+// Level 1 from the level select screen on a fresh data folder to the finish
+// popup, by scripted touches in simulated time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/SimulatedAdsProvider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "game/characters/ItemManager.h"
+#include "game/characters/Mouth.h"
+#include "game/interaction/DrapItem.h"
+#include "game/levels/level1/KeoDoVaoTuixach.h"
+#include "game/minigames/Capture.h"
+#include "engine/render/Texture.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+constexpr const char* kIvy = "Room/Figure/Ivy";
+
+struct Level1 : ::testing::Test {
+  testsupport::TestGame game;
+
+  engine::GameObject* Get(const std::string& path) {
+    engine::GameObject* o = game.Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  static bool Touchable(const engine::GameObject* o) {
+    if (!o || !o->ActiveInHierarchy()) return false;
+    auto* c = o->GetComponent<engine::Collider2D>();
+    return c && c->Enabled();
+  }
+  double Now() { return game.World().Time().time; }
+  double Until(const std::function<bool()>& condition, float maxSeconds, const std::string& what) {
+    EXPECT_TRUE(game.RunUntil(condition, maxSeconds)) << what;
+    return Now();
+  }
+  std::string Scene() { return engine::SceneManager::Get()->ActiveSceneName(); }
+  engine::SimulatedAdsProvider& Ads() { return *engine::Platform().simulatedAds; }
+  void CloseFullScreenAd() {
+    Until([&] { return Ads().Overlay().closeButtonVisible; }, 8, "the advert's close button");
+    Ads().TapClose();
+    game.RunFrames(2);
+  }
+  // From the first scene to Play1 as a child gets there: home, play, level 1.
+  void ReachLevel1() {
+    ASSERT_TRUE(game.LoadScene("Boot"));
+    Until([&] { return Scene() == "Home"; }, 4, "home screen");
+    game.Pointer().Tap(*Get("Play"));
+    Until([&] { return Scene() == "SelectLevel"; }, 4, "level select");
+    CloseFullScreenAd();
+    game.Pointer().Tap(*Get("Levels/Level1"));
+    Until([&] { return Scene() == "Play1"; }, 4, "level 1 opens");
+    if (Ads().Overlay().fullScreen != engine::FullScreenAd::None || game.RunUntil([&] {
+          return Ads().Overlay().fullScreen != engine::FullScreenAd::None;
+        }, 1.f))
+      CloseFullScreenAd();
+  }
+  // A sprite button answers once its squash is over.
+  void Press(engine::GameObject* button) {
+    game.Pointer().Tap(*button);
+    game.RunSeconds(0.3f);
+  }
+  std::vector<engine::GameObject*> Hair() {
+    std::vector<engine::GameObject*> out;
+    for (auto* c : Get(std::string(kIvy) + "/Head/Messy")->Children())
+      if (!c->IsDestroyed()) out.push_back(c);
+    return out;
+  }
+  // Keeps the comb's teeth on `tuft` (the finger holds the comb) until it is gone.
+  void CombAway(engine::GameObject* comb, engine::GameObject* tuft, float maxSeconds) {
+    engine::ObjectRef ref = tuft;
+    auto* teeth = comb->FindChild("Teeth");
+    float waited = 0;
+    while (ref.Get() && !ref->IsDestroyed() && waited < maxSeconds) {
+      engine::Vec2 delta = ref->Position() + engine::Vec2{0, 0.15f} - teeth->Position();
+      game.Pointer().MoveTo(game.Pointer().WorldPoint() + delta);
+      waited += testsupport::TestGame::frameSeconds;
+    }
+    EXPECT_FALSE(ref.Get() && !ref->IsDestroyed()) << "a tuft stayed under the comb";
+  }
+};
+
+TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
+  ReachLevel1();
+  auto& finger = game.Pointer();
+  auto* room = Get("Room");
+  auto* icon0 = Get("IconBar/Icon0");
+  auto* icon1 = Get("IconBar/Icon1");
+  auto* mouthArea = Get(std::string(kIvy) + "/Head/MouthArea");
+  auto* mouth = Get(std::string(kIvy) + "/Head/Mouth")->GetComponent<game::Mouth>();
+
+  // The icon bar comes in and offers the comb.
+  Until([&] { return Touchable(icon0); }, 8, "icon 0 wakes");
+  EXPECT_FALSE(Touchable(icon1));
+  finger.Tap(*icon0);
+  auto* comb = Get("Room/Comb");
+  Until([&] { return comb->ActiveInHierarchy(); }, 1, "the comb comes");
+  game.RunSeconds(0.9f);  // the bar slides out
+
+  // A comb let go before the hair goes home and nothing completes.
+  engine::Vec2 combHome = comb->LocalPosition();
+  finger.Drag(*comb, comb->Position() + engine::Vec2{-0.8f, -0.2f}, 0.3f);
+  game.RunSeconds(1.2f);
+  EXPECT_NEAR((comb->LocalPosition() - combHome).Length(), 0.f, 1e-3f);
+  EXPECT_EQ(Hair().size(), 6u);
+
+  // Comb every tuft away; the scene zooms onto the head as the comb is touched.
+  finger.Press(*comb);
+  game.RunSeconds(1.1f);
+  EXPECT_NEAR(room->LocalScale().x, 1.5f, 1e-3f);
+  for (auto* tuft : Hair()) CombAway(comb, tuft, 3.f);
+  finger.Release();
+  double combed = Until([&] { return game.Log().Contains("ssss"); }, 1, "the comb finishes");
+  double icon1Awake = Until([&] { return Touchable(icon1); }, 5, "icon 1 wakes");
+  EXPECT_NEAR(icon1Awake - combed, 3.0, 0.1);  // 2 s to the zoom-out, icon 1 a second later
+  EXPECT_EQ(game.Find("Room/Comb"), nullptr);
+  EXPECT_NEAR(room->LocalScale().x, 1.f, 1e-3f);
+
+  // The toothbrush onto the mouth: paste, brushing, then the cup.
+  finger.Tap(*icon1);
+  auto* brush = Get("Room/Toothbrush");
+  Until([&] { return Touchable(brush); }, 1.5f, "the toothbrush comes");
+  game.RunSeconds(0.9f);
+  finger.Press(*brush);
+  game.RunSeconds(1.1f);  // zoomed onto the head
+  finger.MoveTo(*mouthArea);
+  finger.Hold(0.1f);
+  finger.Release();
+  EXPECT_EQ(game.Find("Room/Toothbrush"), nullptr);
+  EXPECT_TRUE(Get(std::string(kIvy) + "/Head/BrushAction")->ActiveSelf());
+  Until([&] { return game.Find(std::string(kIvy) + "/Head/Brushing") &&
+                     game.Find(std::string(kIvy) + "/Head/Brushing")->ActiveSelf(); }, 5, "brushing");
+  game.RunFrames(2);
+  EXPECT_EQ(mouth->mstate, game::Mouth::MyState::_HaMom);
+  Until([&] { return Get(std::string(kIvy) + "/Head/Foam")->ActiveSelf(); }, 3, "foam");
+  auto* cup = Get("Room/Cup");
+  double cupOn = Until([&] { return cup->ActiveSelf(); }, 4, "the cup comes");
+  double cupReady = Until([&] { return Touchable(cup); }, 2, "the cup is in place");
+  EXPECT_NEAR(cupReady - cupOn, 1.0, 0.05);
+  EXPECT_NEAR(cup->LocalPosition().x, 2.47f, 1e-3f);
+
+  // A cup dropped elsewhere returns to where it slid to, not off the picture.
+  const engine::Vec2 slidTo = cup->LocalPosition();
+  finger.Drag(*cup, cup->Position() + engine::Vec2{0.3f, 1.2f}, 0.3f);
+  game.RunSeconds(1.2f);
+  EXPECT_NEAR((cup->LocalPosition() - slidTo).Length(), 0.f, 1e-3f);
+
+  // On the mouth: 1 s rinse, slide out, 3 s to the smile, 2 s to the zoom-out, 1 s to the bag.
+  finger.Press(*cup);
+  finger.MoveTo(*mouthArea);
+  double attached = Until([&] { return cup->Parent() == mouthArea; }, 0.2f, "the cup at the mouth");
+  finger.Release();
+  EXPECT_EQ(mouth->mstate, game::Mouth::MyState::_An_uong);
+  double detached = Until([&] { return cup->Parent() == room; }, 2, "the cup leaves the mouth");
+  EXPECT_NEAR(detached - attached, 1.0, 0.05);
+  EXPECT_EQ(game.Find(std::string(kIvy) + "/Head/Foam"), nullptr);
+  double smiled = Until([&] { return mouth->mstate == game::Mouth::MyState::_Cuoi; }, 4, "the smile");
+  EXPECT_NEAR(smiled - detached, 3.0, 0.05);
+  double zoomOut = Until([&] { return room->LocalScale().x < 1.49f; }, 3, "the zoom-out starts");
+  EXPECT_NEAR(zoomOut - smiled, 2.0, 0.05);
+  auto* bag = Get("Room/Table/Before/Bag");
+  double bagAwake = Until([&] { return Touchable(bag); }, 2, "the bag wakes");
+  EXPECT_NEAR(bagAwake - zoomOut, 1.0, 0.05);
+  EXPECT_EQ(game.Find("IconBar"), nullptr);
+  EXPECT_EQ(game.Find("Room/Cup"), nullptr);
+
+  // Packing: every thing into the bag, in a random order.
+  finger.Tap(*bag);
+  Until([&] { return Touchable(Get("PopupXepdo/Panel/Teddy")); }, 2, "the things to pack");
+  std::vector<std::string> things{"Book", "Crayon", "Apple", "Teddy"};
+  std::mt19937 shuffle(7);
+  std::shuffle(things.begin(), things.end(), shuffle);
+  for (const auto& name : things) {
+    auto* thing = Get("PopupXepdo/Panel/" + name);
+    engine::GameObject& place = thing->GetComponent<game::KeoDoVaoTuixach>()->Target->Object();
+    finger.Drag(*thing, place.Position(), 0.4f);
+    EXPECT_NEAR((thing->Position() - place.Position()).Length(), 0.f, 1e-3f) << name;
+  }
+  Until([&] { return game.Find("PopupXepdo") == nullptr; }, 3, "the popup closes");
+  auto* gui = Get("GuiDress");
+  EXPECT_TRUE(gui->ActiveSelf());
+  EXPECT_TRUE(Get("BtCapture")->ActiveSelf());
+  EXPECT_TRUE(Get("Room/BagPacked")->ActiveSelf());
+  EXPECT_EQ(game.Find("Room/Table/Before"), nullptr);
+  game.RunSeconds(1.1f);  // the full-body framing
+  EXPECT_NEAR(Get("Room/Figure")->LocalScale().x, 0.7f, 1e-3f);
+
+  // Dressing: a free top, then a locked one opened by a watched advert.
+  auto* top = Get(std::string(kIvy) + "/Top")->GetComponent<game::ItemManager>();
+  Press(Get("GuiDress/TabTop"));
+  game.RunSeconds(0.8f);
+  Press(Get("GuiDress/PanelTop/List/Look1"));
+  EXPECT_EQ(top->index, 1);
+  auto* locked = Get("GuiDress/PanelTop/List/Look2");
+  ASSERT_EQ(locked->Children().size(), 2u);  // the picture and the lock badge
+  EXPECT_TRUE(locked->Child(1)->ActiveSelf());
+  Press(locked);
+  EXPECT_EQ(top->index, 1) << "nothing changes before the reward";
+  EXPECT_EQ(Ads().Overlay().fullScreen, engine::FullScreenAd::Rewarded);
+  CloseFullScreenAd();
+  EXPECT_EQ(top->index, 2);
+  EXPECT_FALSE(locked->Child(1)->ActiveSelf());
+  EXPECT_EQ(engine::Platform().settings->GetInt("RewardIvyTop_2", 0), 1);
+
+  // The photo: taken into its own image, shown in the frame; saving ends the level.
+  auto* camera = Get("BtCapture");
+  Press(camera);
+  auto* frame = Get("Khunghinh");
+  EXPECT_TRUE(frame->ActiveSelf());
+  EXPECT_FALSE(gui->ActiveSelf());
+  auto* photo = Get("Photo")->GetComponent<game::Capture>();
+  ASSERT_NE(photo->screenShot, nullptr);
+  EXPECT_EQ(photo->screenShot->Width(), 500);
+  EXPECT_EQ(photo->screenShot->Height(), 300);
+  game.RunSeconds(0.5f);
+  Press(Get("Khunghinh/Save"));
+  EXPECT_FALSE(frame->ActiveSelf());
+  Until([&] { return Get("Canvas/PopupFinish")->ActiveSelf(); }, 4, "the finish popup");
+  game.RunSeconds(1);
+  EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
+}
+
+}  // namespace
