@@ -1,7 +1,7 @@
 #include "game/interaction/Zoom1.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
-#include "game/base/ObjectParts.h"
 #include "game/base/Settings.h"
 
 namespace game {
@@ -16,7 +16,11 @@ void Frame(engine::GameObject& object, engine::Vec2 position, float scale) {
 }  // namespace
 
 void Zoom1::PlaySound(const engine::AudioClip& clip) {
-  if (SoundAllowed()) PlayClipOnce(Object(), clip, 1.f);
+  auto* source = GetComponent<engine::AudioSource>();
+  if (!source || clip.Empty() || !SoundAllowed()) return;
+  source->clip = clip;
+  source->loop = false;
+  source->Play();
 }
 
 void Zoom1::FrameRoot(engine::Vec2 position, float scale) { Frame(Object(), position, scale); }
