@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SimulatedAdsProvider.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/ItemManager.h"
@@ -41,6 +42,13 @@ struct Level1 : ::testing::Test {
     EXPECT_TRUE(game.RunUntil(condition, maxSeconds)) << what;
     return Now();
   }
+  // A tap on a UI element at the centre of where the last layout put it.
+  void TapUi(const std::string& path) {
+    auto* rt = Get(path)->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rt, nullptr) << path;
+    engine::Rect r = rt->CanvasRect();
+    game.Pointer().Tap(engine::Vec2{(r.x + r.w / 2 - 500) / 100, (r.y + r.h / 2 - 300) / 100});
+  }
   std::string Scene() { return engine::SceneManager::Get()->ActiveSceneName(); }
   engine::SimulatedAdsProvider& Ads() { return *engine::Platform().simulatedAds; }
   void CloseFullScreenAd() {
@@ -51,7 +59,10 @@ struct Level1 : ::testing::Test {
   // From the first scene to Play1 as a child gets there: home, play, level 1.
   void ReachLevel1() {
     ASSERT_TRUE(game.LoadScene("Boot"));
-    Until([&] { return Scene() == "Home"; }, 4, "home screen");
+    Until([&] { return Scene() == "TermOfUse"; }, 1, "a first start shows the terms");
+    game.RunFrames(2);
+    TapUi("Canvas/Panel/OK");
+    Until([&] { return Scene() == "Home"; }, 4, "home screen " + Scene());
     game.Pointer().Tap(*Get("Play"));
     Until([&] { return Scene() == "SelectLevel"; }, 4, "level select");
     CloseFullScreenAd();
