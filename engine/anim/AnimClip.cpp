@@ -9,6 +9,7 @@
 #include "engine/anim/ParseContext.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Registry.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -276,6 +277,11 @@ std::shared_ptr<const AnimClip> LoadAnimClip(const std::string& name, std::strin
     it = cache.emplace(name, std::move(entry)).first;
   }
   if (error) *error = it->second.error;
+  // Images the clip shows get ready with the scene that plays it.
+  if (it->second.clip)
+    for (const AnimTrack& track : it->second.clip->tracks)
+      if (track.property == AnimProperty::Sprite)
+        for (const AnimKey& key : track.keys) WantImage(key.sprite);
   return it->second.clip;
 }
 

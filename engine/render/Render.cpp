@@ -1,5 +1,7 @@
 #include "engine/render/Render.h"
 
+#include <unordered_set>
+
 #include "engine/core/Registry.h"
 #if __has_include("engine/physics/DrawOrder.h")
 #include "engine/physics/DrawOrder.h"
@@ -19,6 +21,8 @@
 #include "engine/render/HorizontalLayout.h"
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 
@@ -34,6 +38,35 @@ void CheckImages(const GameObject& o, std::vector<std::string>& faults) {
   for (auto* c : o.GetComponents<UIImage>()) check("UIImage", c->sprite);
   for (auto* c : o.GetComponents<ParticleEmitter>()) check("ParticleEmitter", c->sprite);
 }
+
+// The images a scene shows as it starts: sprites, UI images and emitters on
+// objects that are switched on.
+void CollectShown(const GameObject& o, std::vector<std::string>& out) {
+  if (!o.ActiveSelf()) return;
+  for (auto& c : o.Components()) {
+    if (!c->Enabled()) continue;
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) out.push_back(s->sprite.name);
+    else if (auto* i = dynamic_cast<const UIImage*>(c.get())) out.push_back(i->sprite.name);
+    else if (auto* e = dynamic_cast<const ParticleEmitter*>(c.get())) out.push_back(e->sprite.name);
+  }
+  for (const GameObject* child : o.Children()) CollectShown(*child, out);
+}
+
+// A scene just built: what it shows at once is made ready now; the rest it
+// names (in its files, the templates it copies, the clips it plays) follows in
+// the background. Templates are built unseen and thrown away to learn theirs.
+void PrepareSceneImages(World& world, const std::vector<GameObject*>& roots) {
+  std::vector<std::string> shown;
+  for (const GameObject* root : roots) CollectShown(*root, shown);
+  std::erase(shown, std::string());
+  std::unordered_set<std::string> seen;
+  for (auto names = TakeTemplatesRead(); !names.empty(); names = TakeTemplatesRead())
+    for (const std::string& name : names)
+      if (seen.insert(name).second)
+        for (GameObject* root : BuildTemplate(world, name, nullptr).roots) world.DiscardDormant(root);
+  RenderSystem* render = world.GetSystem<RenderSystem>();
+  PrepareImages(render ? render->Renderer() : nullptr, shown);
+}
 }  // namespace
 
 void RegisterRenderTypes() {
@@ -41,6 +74,11 @@ void RegisterRenderTypes() {
   if (!checking) {
     checking = true;
     AddObjectCheck(CheckImages);
+    AddSceneLoadStep({[] {
+                        ForgetWantedImages();
+                        TakeTemplatesRead();
+                      },
+                      PrepareSceneImages});
   }
   Registry::Register<Camera>("Camera");
   Registry::Register<CameraAspect>("CameraAspect");

@@ -185,10 +185,18 @@ void RenderSystem::LateUpdate(float dt) {
     if (e->IsActiveAndEnabled()) e->Step(dt);
 }
 
-void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, const Texture* exclude) {
-  SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
-  SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};
-  SDL_RenderFillRectF(renderer, &bg);
+void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, const Texture* exclude,
+                             bool backgroundDrawn) {
+  if (!backgroundDrawn) {
+    SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
+    SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};
+    // An opaque background replaces what is there: blending it would cost a
+    // full-screen read for the same pixels.
+    bool opaque = Byte(background.a) == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer, &bg);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
   SetClip(renderer, vp);
   std::vector<WorldItem> items;
   Drawables kinds;
@@ -269,6 +277,7 @@ void RenderSystem::Render() {
   }
   // Screen <-> world conversions of the camera, input and game code use this frame's output.
   Camera::SetScreenSize(OutputWidth(), OutputHeight());
+  CollectDecodedImages();
   Rect vp = Viewport();
   ui.Build(world, vp);
   if (!renderer) {
@@ -276,9 +285,14 @@ void RenderSystem::Render() {
     return;
   }
   SDL_SetRenderTarget(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  // Bars around a letterboxed view are black; a view filling the output is
+  // cleared to its own opaque background at once.
+  Color background = Background();
+  bool fills = Byte(background.a) == 255 && vp.x <= 0 && vp.y <= 0 && vp.w >= OutputWidth() && vp.h >= OutputHeight();
+  if (fills) SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+  else SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  DrawWorld(MainView(), Background(), vp, nullptr);
+  DrawWorld(MainView(), background, vp, nullptr, fills);
   DrawUi();
   if (captureNext) {
     captureNext = false;

@@ -74,7 +74,8 @@ class RenderSystem : public System {
   void Render() override;
 
  private:
-  void DrawWorld(const OrthoView& view, Color background, Rect viewport, const Texture* exclude);
+  void DrawWorld(const OrthoView& view, Color background, Rect viewport, const Texture* exclude,
+                 bool backgroundDrawn = false);
   Vec2 ScreenSize() const;
   void DrawUi();
 

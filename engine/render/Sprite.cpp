@@ -3,9 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -13,10 +20,75 @@
 namespace engine {
 namespace {
 
+struct ImageEntry {
+  std::string file;  // relative to an asset root
+  int width = 0, height = 0;
+  float pixelsPerUnit = 200.f;
+};
+
+// One thread that decodes images a scene may show later (other pages, other
+// poses). It holds the textures while it works and hands them back; they are
+// let go on the main thread, where a texture's renderer copy may be destroyed.
+class BackgroundDecoder {
+ public:
+  ~BackgroundDecoder() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+      queue.clear();
+    }
+    wake.notify_one();
+    if (worker.joinable()) worker.join();
+  }
+  void Add(std::vector<std::shared_ptr<Texture>> textures) {
+    if (textures.empty()) return;
+    {
+      std::lock_guard lock(mutex);
+      for (auto& t : textures) queue.push_back(std::move(t));
+      if (!worker.joinable()) worker = std::thread([this] { Run(); });
+    }
+    wake.notify_one();
+  }
+  // Lets go of finished textures (and, cancelling, of those not started).
+  void Collect(bool cancel = false) {
+    std::vector<std::shared_ptr<Texture>> gone;
+    std::deque<std::shared_ptr<Texture>> dropped;
+    std::lock_guard lock(mutex);
+    gone.swap(done);
+    if (cancel) dropped.swap(queue);
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [this] { return stopping || !queue.empty(); });
+      if (stopping) return;
+      std::shared_ptr<Texture> t = std::move(queue.front());
+      queue.pop_front();
+      lock.unlock();
+      t->Decode();
+      lock.lock();
+      done.push_back(std::move(t));
+    }
+  }
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::shared_ptr<Texture>> queue;
+  std::vector<std::shared_ptr<Texture>> done;
+  bool stopping = false;
+  std::thread worker;
+};
+
 struct ImageCache {
   bool manifestRead = false;
-  std::unordered_map<std::string, std::string> files;  // name -> file relative to an asset root
-  std::unordered_map<std::string, std::shared_ptr<Texture>> loaded;
+  std::unordered_map<std::string, ImageEntry> entries;
+  // Shared while something draws them: an image no sprite holds any more is let go.
+  std::unordered_map<std::string, std::weak_ptr<Texture>> loaded;
+  std::vector<std::string> wanted;
+  std::unordered_set<std::string> wantedSet;
+  std::vector<std::shared_ptr<Texture>> prepared;  // the last prepared scene's images
+  BackgroundDecoder background;  // last: it stops before the textures go
 };
 
 ImageCache& Cache() {
@@ -36,35 +108,98 @@ void ReadManifest(ImageCache& c) {
     return;
   }
   if (auto it = j.find("images"); it != j.end() && it->is_object())
-    for (auto& [name, entry] : it->items())
-      if (entry.is_object() && entry.contains("file") && entry["file"].is_string())
-        c.files[name] = entry["file"].get<std::string>();
+    for (auto& [name, entry] : it->items()) {
+      if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string()) continue;
+      ImageEntry e;
+      e.file = entry["file"].get<std::string>();
+      e.width = entry.value("width", 0);
+      e.height = entry.value("height", 0);
+      e.pixelsPerUnit = entry.value("pixelsPerUnit", 200.f);
+      c.entries[name] = std::move(e);
+    }
 }
 
-std::optional<std::filesystem::path> FindImageFile(const std::string& name) {
+struct FoundImage {
+  std::filesystem::path file;
+  ImageEntry entry;
+};
+
+std::optional<FoundImage> FindImageFile(const std::string& name) {
   ImageCache& c = Cache();
   ReadManifest(c);
-  if (auto it = c.files.find(name); it != c.files.end())
-    if (auto p = Paths::FindAsset(it->second)) return p;
-  return Paths::FindAsset("images/" + name + ".png");
+  if (auto it = c.entries.find(name); it != c.entries.end())
+    if (auto p = Paths::FindAsset(it->second.file)) return FoundImage{*p, it->second};
+  if (auto p = Paths::FindAsset("images/" + name + ".png")) return FoundImage{*p, {}};
+  return std::nullopt;
 }
 
-std::shared_ptr<Texture> ReadPng(const std::filesystem::path& file, std::string& error) {
-  SDL_Surface* raw = IMG_Load(file.string().c_str());
-  if (!raw) {
-    error = IMG_GetError();
-    return nullptr;
+// Width and height from a PNG's header, without decoding it.
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+  unsigned char h[24];
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(signature, signature + 8, h) || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR")
+    return false;
+  auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+  width = be(16);
+  height = be(20);
+  return width > 0 && height > 0;
+}
+
+// Decodes on worker threads, the biggest first so they finish together, while
+// this (the main) thread hands each finished one to the renderer.
+void DecodeAndUpload(std::vector<Texture*> todo, SDL_Renderer* renderer) {
+  if (todo.empty()) return;
+  std::sort(todo.begin(), todo.end(),
+            [](Texture* a, Texture* b) { return a->Width() * a->Height() > b->Width() * b->Height(); });
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  threads = std::min<unsigned>(threads, static_cast<unsigned>(todo.size()));
+  if (threads <= 1) {
+    for (Texture* t : todo) t->Gpu(renderer);
+    return;
   }
-  auto t = Texture::FromSurface(raw);
-  SDL_FreeSurface(raw);
-  if (!t) error = SDL_GetError();
-  return t;
+  std::atomic<std::size_t> next{0};
+  std::mutex mutex;
+  std::condition_variable decodedOne;
+  std::vector<Texture*> decoded;
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < todo.size();) {
+      todo[i]->Decode();
+      {
+        std::lock_guard lock(mutex);
+        decoded.push_back(todo[i]);
+      }
+      decodedOne.notify_one();
+    }
+  };
+  std::vector<std::thread> workers;
+  for (unsigned k = 0; k < threads; ++k) workers.emplace_back(work);
+  for (std::size_t uploaded = 0; uploaded < todo.size();) {
+    std::vector<Texture*> batch;
+    {
+      std::unique_lock lock(mutex);
+      decodedOne.wait(lock, [&] { return !decoded.empty(); });
+      batch.swap(decoded);
+    }
+    for (Texture* t : batch) t->Gpu(renderer);
+    uploaded += batch.size();
+  }
+  for (auto& w : workers) w.join();
 }
 
 }  // namespace
 
 Texture* Sprite::Get() {
   if (!texture && !name.empty()) texture = LoadImage(name);
+  return texture.get();
+}
+
+Texture* Sprite::Readable() {
+  if (Empty()) return nullptr;
+  if (!texture || !texture->Readable() || texture == FallbackTexture()) {
+    if (!name.empty()) texture = LoadReadableImage(name);
+  }
   return texture.get();
 }
 
@@ -78,31 +213,103 @@ void ReadField(const Json& j, Sprite& out, LoadContext& ctx) {
     return;
   }
   out = Sprite::Named(j.get<std::string>());
+  WantImage(out.name);
 }
 
 std::shared_ptr<Texture> LoadImage(const std::string& name) {
   ImageCache& c = Cache();
-  if (auto it = c.loaded.find(name); it != c.loaded.end()) return it->second;
+  if (auto it = c.loaded.find(name); it != c.loaded.end())
+    if (auto t = it->second.lock()) return t;
   std::shared_ptr<Texture> t;
-  if (auto file = FindImageFile(name)) {
-    std::string error;
-    t = ReadPng(*file, error);
-    if (!t) Log::Error("image \"" + name + "\" (" + file->string() + ") could not be read: " + error);
+  if (auto found = FindImageFile(name)) {
+    int w = found->entry.width, h = found->entry.height;
+    if ((w > 0 && h > 0) || ReadPngSize(found->file, w, h)) {
+      t = Texture::FromFile(found->file, w, h);
+      t->SetPixelsPerUnit(found->entry.pixelsPerUnit);
+      t->label = name;
+    } else {
+      Log::Error("image \"" + name + "\" (" + found->file.string() + ") could not be read: not a PNG image");
+    }
   } else {
     Log::Error("image \"" + name + "\" not found under the asset roots; showing the fallback");
   }
   if (!t) t = FallbackTexture();
-  else t->label = name;
   c.loaded[name] = t;
+  return t;
+}
+
+std::shared_ptr<Texture> LoadReadableImage(const std::string& name) {
+  std::shared_ptr<Texture> t;
+  auto found = FindImageFile(name);
+  if (found) {
+    if (SDL_Surface* s = IMG_Load(found->file.string().c_str())) {
+      t = Texture::FromSurface(s);
+      SDL_FreeSurface(s);
+      if (t) {
+        t->SetPixelsPerUnit(found->entry.pixelsPerUnit);
+        t->label = name;
+      }
+    } else {
+      Log::Error("image \"" + name + "\" (" + found->file.string() + ") could not be read: " + IMG_GetError());
+    }
+  } else {
+    Log::Error("image \"" + name + "\" not found under the asset roots; showing the fallback");
+  }
+  if (!t) {
+    const Texture& f = *FallbackTexture();
+    t = Texture::FromPixels(f.Width(), f.Height(), f.Rgba().data());
+    t->label = name;
+  }
   return t;
 }
 
 bool ImageExists(const std::string& name) { return FindImageFile(name).has_value(); }
 
+void WantImage(const std::string& name) {
+  ImageCache& c = Cache();
+  if (!name.empty() && c.wantedSet.insert(name).second) c.wanted.push_back(name);
+}
+
+void ForgetWantedImages() {
+  ImageCache& c = Cache();
+  c.wanted.clear();
+  c.wantedSet.clear();
+}
+
+void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& firstFrame) {
+  ImageCache& c = Cache();
+  c.background.Collect();
+  // The decoders' one-time set-up is not thread-safe: done here, before any worker.
+  if (renderer) IMG_Init(IMG_INIT_PNG);
+  std::vector<std::shared_ptr<Texture>> images;
+  std::vector<Texture*> now;
+  std::unordered_set<Texture*> seen;
+  for (const std::string& name : firstFrame) {
+    images.push_back(LoadImage(name));
+    Texture* t = images.back().get();
+    if (renderer && seen.insert(t).second && t->NeedsDecode(renderer)) now.push_back(t);
+  }
+  std::vector<std::shared_ptr<Texture>> later;
+  for (const std::string& name : c.wanted) {
+    images.push_back(LoadImage(name));
+    Texture* t = images.back().get();
+    if (renderer && seen.insert(t).second && t->NeedsDecode(renderer)) later.push_back(images.back());
+  }
+  ForgetWantedImages();
+  DecodeAndUpload(std::move(now), renderer);
+  c.background.Add(std::move(later));
+  c.prepared = std::move(images);
+}
+
+void CollectDecodedImages() { Cache().background.Collect(); }
+
 void ClearImageCache() {
   ImageCache& c = Cache();
+  c.background.Collect(true);
   c.loaded.clear();
-  c.files.clear();
+  c.entries.clear();
+  c.prepared.clear();
+  ForgetWantedImages();
   c.manifestRead = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A sprite field: an image named as in the manifest ("props/soap"), or a texture
-// made by code. The image is loaded on first use; a missing or unreadable image
-// shows the fallback checker and says so in one error line per name.
+// made by code. Images named in scene and template files are decoded while the
+// scene loads (PrepareImages); any other is looked up on first use. A missing
+// or unreadable image shows the fallback checker and says so in one error line.
 #include <memory>
 #include <string>
 
@@ -19,13 +20,33 @@ struct Sprite {
   bool Empty() const { return name.empty() && !texture; }
   // The texture to draw; null when the sprite is empty.
   Texture* Get();
+  // This sprite's own copy of its image, whose pixels code may read and write
+  // (colouring, masks); made on the first call, never shared with another
+  // sprite. Null when the sprite is empty.
+  Texture* Readable();
 };
 
 void ReadField(const Json& j, Sprite& out, LoadContext& ctx);
 
 // The image called `name` through the manifest, else images/NAME.png; the
-// fallback (never null) when it cannot be read. Cached by name.
+// fallback (never null) when it cannot be found. Shared by name while in use;
+// not readable by code (see Texture).
 std::shared_ptr<Texture> LoadImage(const std::string& name);
+// A private, readable copy of the image, decoded now (the fallback's copy when
+// it cannot be read).
+std::shared_ptr<Texture> LoadReadableImage(const std::string& name);
+// Files being read name their images here (sprite fields, animation keys).
+void WantImage(const std::string& name);
+// Forgets the names wanted so far (a scene build starts).
+void ForgetWantedImages();
+// Gets the wanted images ready for `renderer` (null: only looked up) and
+// keeps them until the next call, so a scene's images outlive the scene
+// before it. Those in `firstFrame` are decoded on worker threads and handed
+// to the renderer before this returns; the others are decoded on a background
+// thread and reach the renderer when first drawn.
+void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& firstFrame);
+// Lets go of what the background thread has finished with (main thread, once a frame).
+void CollectDecodedImages();
 // Whether an image of that name can be found (no loading, no error line).
 bool ImageExists(const std::string& name);
 // Forgets cached images and the manifest (asset roots changed; tests).

@@ -6,7 +6,7 @@ Vec2 SpriteRenderer::DrawSize() {
   if (size.x > 0 && size.y > 0) return size;
   Texture* t = sprite.Get();
   if (!t) return {};
-  return {t->Width() / kImagePixelsPerUnit, t->Height() / kImagePixelsPerUnit};
+  return {t->Width() / t->PixelsPerUnit(), t->Height() / t->PixelsPerUnit()};
 }
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {

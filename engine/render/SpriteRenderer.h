@@ -19,7 +19,7 @@ class SpriteRenderer : public Component {
   bool flipX = false;
   bool flipY = false;
   Vec2 pivot{0.5f, 0.5f};  // normalised, from the bottom-left corner of the image
-  Vec2 size;               // world size; (0, 0) = image pixels / 200
+  Vec2 size;               // world size; (0, 0) = image pixels / its pixels per unit
 
   // World size before the object's scale.
   Vec2 DrawSize();
@@ -27,7 +27,8 @@ class SpriteRenderer : public Component {
   static void Reflect(TypeBuilder<SpriteRenderer>& t);
 };
 
-// Images are drawn at this many pixels per world unit unless a size is given.
+// Images are drawn at this many pixels per world unit unless a size is given
+// (or the manifest gives the image another: backgrounds are made at the view's size).
 inline constexpr float kImagePixelsPerUnit = 200.f;
 
 }  // namespace engine

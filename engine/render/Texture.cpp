@@ -1,17 +1,21 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 std::unordered_set<Texture*>& Live() {
-  static std::unordered_set<Texture*> live;
-  return live;
+  // Never destroyed: textures held by other statics go after it at exit.
+  static auto* live = new std::unordered_set<Texture*>;
+  return *live;
 }
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 }  // namespace
@@ -42,19 +46,54 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
   return t;
 }
 
+Texture::Texture(FileTag, std::filesystem::path file, int w, int h)
+    : width(std::max(w, 1)), height(std::max(h, 1)), source(std::move(file)) {
+  Live().insert(this);
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, int w, int h) {
+  return std::shared_ptr<Texture>(new Texture(FileTag{}, std::move(file), w, h));
+}
+
 Texture::~Texture() {
   ReleaseGpu();
+  if (decoded) SDL_FreeSurface(decoded);
   Live().erase(this);
 }
 
+bool Texture::NeedsDecode(SDL_Renderer* renderer) {
+  if (Readable()) return false;
+  std::lock_guard lock(decodeMutex);
+  return !decoded && (!gpu || gpuOwner != renderer);
+}
+
+void Texture::Decode() {
+  if (Readable()) return;
+  std::lock_guard lock(decodeMutex);
+  if (decoded || gpu) return;
+  // Any thread: no log lines here (the main thread says what went wrong).
+  decoded = IMG_Load(source.string().c_str());
+  if (decoded) return;
+  decodeError = IMG_GetError();
+  // The fallback checker at the image's size, so the layout stays as it was meant.
+  decoded = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!decoded) return;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(decoded->pixels) + y * decoded->pitch);
+    for (int x = 0; x < width; ++x)
+      row[x] = ((x / 16 + y / 16) % 2) ? SDL_MapRGBA(decoded->format, 255, 255, 255, 255)
+                                       : SDL_MapRGBA(decoded->format, 255, 0, 255, 255);
+  }
+}
+
 Color Texture::GetPixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+  if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return {0, 0, 0, 0};
   const std::uint8_t* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
   return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return;
   std::uint8_t* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
@@ -70,6 +109,26 @@ void Texture::Fill(Color c) {
 SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
   if (!renderer) return nullptr;
   if (gpu && gpuOwner != renderer) ReleaseGpu();
+  if (!Readable()) {
+    if (gpu) return gpu;
+    Decode();
+    std::lock_guard lock(decodeMutex);
+    if (!decodeError.empty()) {
+      Log::Error("image \"" + label + "\" (" + source.string() + ") could not be read: " + decodeError);
+      decodeError.clear();
+    }
+    if (!decoded) return nullptr;
+    // The decoded pixels go to the renderer as they are (it converts, if it
+    // must, on the way in) and are let go: one copy, file to screen.
+    gpu = SDL_CreateTextureFromSurface(renderer, decoded);
+    SDL_FreeSurface(decoded);
+    decoded = nullptr;
+    if (!gpu) return nullptr;
+    gpuOwner = renderer;
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
+    return gpu;
+  }
   if (!gpu) {
     gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!gpu) return nullptr;
@@ -86,6 +145,7 @@ SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
 }
 
 void Texture::ReleaseGpu() {
+  std::lock_guard lock(decodeMutex);
   if (gpu) SDL_DestroyTexture(gpu);
   gpu = nullptr;
   gpuOwner = nullptr;

@@ -1,10 +1,17 @@
 #pragma once
-// A picture the renderer can draw, with a copy of its pixels that code can
-// read and write. Pixel (0, 0) is the bottom-left corner, like world space.
-// Edits are seen on screen only after Apply(): the upload happens on the
-// next draw, so many SetPixel calls cost one upload.
+// A picture the renderer can draw. Two kinds:
+// - readable: made by code (or a private copy of an image), with pixels that
+//   code can read and write. Pixel (0, 0) is the bottom-left corner, like world
+//   space. Edits are seen on screen only after Apply(): the upload happens on
+//   the next draw, so many SetPixel calls cost one upload.
+// - an image file: only its size is known until a renderer needs it; then it
+//   is decoded (ahead of time by PrepareImages, else on first draw), handed
+//   to the renderer as decoded, and the decoded pixels are let go. Code that
+//   reads or writes an image asks for a readable copy (LoadReadableImage).
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,12 +31,20 @@ class Texture {
   static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgba);
   // Any SDL surface, converted to RGBA (the surface stays the caller's); null on failure.
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+  // An image file of a known size, decoded when a renderer first needs it.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, int width, int height);
   virtual ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
   int Width() const { return width; }
   int Height() const { return height; }
+  // Drawn at this many pixels per world unit when a sprite gives no size.
+  float PixelsPerUnit() const { return pixelsPerUnit; }
+  void SetPixelsPerUnit(float value) { pixelsPerUnit = value > 0 ? value : pixelsPerUnit; }
+  // False for an image file: it keeps no pixels for code, and the calls below
+  // read transparent black and write nothing.
+  bool Readable() const { return source.empty(); }
   // Outside the texture: GetPixel returns transparent black, SetPixel does nothing.
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
@@ -46,10 +61,23 @@ class Texture {
   // Drops every renderer copy (the renderer is going away).
   static void ReleaseAllGpu();
 
+  // For PrepareImages: whether an image file still has to be decoded for
+  // `renderer`. Decode may run on any thread; Gpu (main thread) takes its
+  // result, or waits for a decode under way.
+  bool NeedsDecode(SDL_Renderer* renderer);
+  void Decode();
+
  protected:
+  struct FileTag {};
+  Texture(FileTag, std::filesystem::path file, int width, int height);
   void ReleaseGpu();
   int width, height;
-  std::vector<std::uint8_t> pixels;
+  float pixelsPerUnit = 200.f;
+  std::vector<std::uint8_t> pixels;  // readable textures only
+  std::filesystem::path source;      // image files only
+  std::mutex decodeMutex;            // guards decoded, decodeError, and gpu for image files
+  SDL_Surface* decoded = nullptr;    // an image file's pixels on their way to the renderer
+  std::string decodeError;           // from Decode, for the main thread to report
   SDL_Texture* gpu = nullptr;
   SDL_Renderer* gpuOwner = nullptr;
   bool dirty = true;

@@ -4,6 +4,14 @@
 #include "engine/scene/SceneFile.h"
 
 namespace engine {
+namespace {
+std::vector<SceneLoadStep>& LoadSteps() {
+  static std::vector<SceneLoadStep> steps;
+  return steps;
+}
+}  // namespace
+
+void AddSceneLoadStep(SceneLoadStep step) { LoadSteps().push_back(std::move(step)); }
 
 SceneManager* SceneManager::Get() {
   World* w = World::Current();
@@ -25,6 +33,8 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     Log::Error("scene \"" + name + "\" not found; staying in " + staying);
     return false;
   }
+  for (auto& step : LoadSteps())
+    if (step.begin) step.begin();
   BuildResult r = BuildScene(world, name);
   if (!r.Ok()) {
     for (auto& e : r.errors) Log::Error(e);
@@ -32,6 +42,8 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     for (auto* root : r.roots) world.DiscardDormant(root);
     return false;
   }
+  for (auto& step : LoadSteps())
+    if (step.ready) step.ready(world, r.roots);
   world.UnloadSceneObjects();
   activeName = name;
   sortingLayers = std::move(r.sortingLayers);

@@ -42,4 +42,14 @@ class SceneManager : public System {
 
 SceneManager* InstallSceneManager(World& world);
 
+// Steps that get a scene's assets ready before it replaces the old one (images
+// decoded and on the renderer, so its first frame waits for nothing): `begin`
+// runs before a scene is built, `ready` once it is built without fault (its
+// roots still dormant).
+struct SceneLoadStep {
+  std::function<void()> begin;
+  std::function<void(World&, const std::vector<GameObject*>& roots)> ready;
+};
+void AddSceneLoadStep(SceneLoadStep step);
+
 }  // namespace engine

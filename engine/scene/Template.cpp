@@ -1,11 +1,20 @@
 #include "engine/scene/Template.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFile.h"
 
 namespace engine {
+namespace {
+std::vector<std::string>& TemplatesRead() {
+  static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
+
+std::vector<std::string> TakeTemplatesRead() { return std::exchange(TemplatesRead(), {}); }
 
 void ReadField(const Json& j, TemplateRef& out, LoadContext& ctx) {
   if (j.is_null()) {
@@ -18,6 +27,7 @@ void ReadField(const Json& j, TemplateRef& out, LoadContext& ctx) {
   }
   out.name = j.get<std::string>();
   if (!out.name.empty() && !TemplateExists(out.name)) ctx.Error("no template \"" + out.name + "\"");
+  else if (!out.name.empty()) TemplatesRead().push_back(out.name);
 }
 
 GameObject* Instantiate(const std::string& templateName, GameObject* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 // A field naming a template file, and making live copies of templates.
 #include <string>
+#include <vector>
 
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -13,6 +14,9 @@ struct TemplateRef {
 };
 
 void ReadField(const Json& j, TemplateRef& out, LoadContext& ctx);
+// The templates that template fields named since the last call (for loaders
+// that look inside them ahead of their first copy).
+std::vector<std::string> TakeTemplatesRead();
 
 // Builds the template under parent (or as a root) and brings it to life at once.
 // A missing or broken template is an error line and a null result.

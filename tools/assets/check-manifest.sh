@@ -13,10 +13,10 @@ Fail() { echo "FAIL $1: $2"; failed=$((failed + 1)); }
 [ -f "$manifest" ] || { echo "FAIL: $manifest missing"; echo "0 passed, 1 failed"; exit 1; }
 
 images=0 sounds=0
-# One entry per line: "NAME": {"file": "F", "width": W, "height": H} or
-# "NAME": {"file": "F", "length": S}
+# One entry per line: "NAME": {"file": "F", "width": W, "height": H} (and
+# "pixelsPerUnit": P for images not at 200) or "NAME": {"file": "F", "length": S}
 entries=$(sed -n 's/^ *"\([^"]*\)": {"file": "\([^"]*\)", \(.*\)}.*$/\1 \2 \3/p' "$manifest" | tr -d '",:')
-echo "$entries" | { while read -r name file k1 v1 k2 v2; do
+echo "$entries" | { while read -r name file k1 v1 k2 v2 _; do
   [ -n "$name" ] || continue
   if [ ! -f "$root/$file" ]; then Fail "$name" "$file listed but not built"; continue; fi
   case $k1 in

@@ -1,0 +1,111 @@
+// Image files from disk to screen: a loading scene's images are on the renderer
+// before its first frame and keep no pixels of their own; hidden ones follow;
+// code that edits an image gets a private copy; the manifest's pixels per unit
+// size a sprite; a later renderer decodes an image again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Paths.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace rendertest {
+namespace {
+namespace fs = std::filesystem;
+using engine::Color;
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+class Images : public RenderFixture {
+ protected:
+  Images() {
+    root = fs::temp_directory_path() / ("tinyday-images-" + std::to_string(::getpid()));
+    fs::create_directories(root / "images" / "t");
+    fs::create_directories(root / "scenes");
+    savedRoots = engine::Paths::AssetRoots();
+    engine::Paths::SetAssetRoots({root});
+    engine::ClearImageCache();
+    engine::InstallSceneManager(*world);
+    // 200 x 200 px: one unit at the usual 200 px a unit; "t/wide" is 200 x 100
+    // at 100 px a unit, so two units by one.
+    EXPECT_TRUE(engine::SavePng(*Solid(kRed), root / "images/t/red.png"));
+    EXPECT_TRUE(engine::SavePng(*Solid(kBlue), root / "images/t/blue.png"));
+    EXPECT_TRUE(engine::SavePng(*Solid(kBlue, 200, 100), root / "images/t/wide.png"));
+    Write("manifest.json", R"({"images": {
+      "t/red": {"file": "images/t/red.png", "width": 200, "height": 200},
+      "t/blue": {"file": "images/t/blue.png", "width": 200, "height": 200},
+      "t/wide": {"file": "images/t/wide.png", "width": 200, "height": 100, "pixelsPerUnit": 100}}, "audio": {}})");
+    Write("scenes/Room.json", R"({"objects": [
+      {"name": "Shown", "position": [-2, 0], "components": [{"type": "SpriteRenderer", "sprite": "t/red"}]},
+      {"name": "Hidden", "active": false, "position": [2, 0],
+       "components": [{"type": "SpriteRenderer", "sprite": "t/blue"}]}]})");
+  }
+  ~Images() override {
+    engine::ClearImageCache();
+    engine::Paths::SetAssetRoots(savedRoots);
+    fs::remove_all(root);
+  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+
+  fs::path root;
+  std::vector<fs::path> savedRoots;
+};
+
+TEST_F(Images, AScenesShownImagesReachTheRendererWhileItLoadsAndHiddenOnesFollow) {
+  ASSERT_TRUE(engine::SceneManager::Get()->LoadSceneNow("Room"));
+  auto red = engine::LoadImage("t/red");
+  EXPECT_FALSE(red->Readable()) << "a shared image keeps no pixels for code";
+  EXPECT_FALSE(red->NeedsDecode(render->Renderer())) << "decoded and uploaded before the first frame";
+  const auto& frame = Draw();
+  EXPECT_TRUE(Near(At(frame, 300, 300), {255, 0, 0, 255})) << At(frame, 300, 300);
+  // The hidden one shows its own image when switched on.
+  for (auto* root : world->Roots())
+    if (root->Name() == "Hidden") root->SetActive(true);
+  const auto& later = Draw();
+  EXPECT_TRUE(Near(At(later, 700, 300), {0, 0, 255, 255})) << At(later, 700, 300);
+}
+
+TEST_F(Images, CodeThatEditsAnImageGetsAPrivateCopy) {
+  auto* a = AddSprite("A", Color::White(), {-2, 0});
+  auto* b = AddSprite("B", Color::White(), {2, 0});
+  a->sprite = engine::Sprite::Named("t/red");
+  b->sprite = engine::Sprite::Named("t/red");
+  engine::Texture* copy = a->sprite.Readable();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->Readable());
+  EXPECT_EQ(copy->GetPixel(10, 10), kRed);
+  EXPECT_EQ(a->sprite.Readable(), copy) << "one copy per sprite";
+  EXPECT_NE(b->sprite.Get(), copy);
+  copy->Fill(kBlue);
+  copy->Apply();
+  const auto& frame = Draw();
+  EXPECT_TRUE(Near(At(frame, 300, 300), {0, 0, 255, 255})) << "the edited copy shows";
+  EXPECT_TRUE(Near(At(frame, 700, 300), {255, 0, 0, 255})) << "the other sprite keeps the file's image";
+}
+
+TEST_F(Images, TheManifestsPixelsPerUnitSizeTheSprite) {
+  auto* s = AddSprite("Wide", Color::White());
+  s->sprite = engine::Sprite::Named("t/wide");
+  EXPECT_FLOAT_EQ(s->DrawSize().x, 2);
+  EXPECT_FLOAT_EQ(s->DrawSize().y, 1);
+  const auto& frame = Draw();
+  EXPECT_TRUE(Near(At(frame, 410, 300), {0, 0, 255, 255})) << "two units wide at 100 px a unit";
+  EXPECT_TRUE(Near(At(frame, 500, 360), {0x8c, 0xc7, 0xed, 255}, 3)) << "one unit high";
+}
+
+TEST_F(Images, ARendererMadeLaterDecodesTheImageAgain) {
+  AddSprite("Red", Color::White())->sprite = engine::Sprite::Named("t/red");
+  EXPECT_TRUE(Near(At(Draw(), 500, 300), {255, 0, 0, 255}));
+  auto image = engine::LoadImage("t/red");  // held across the change of renderer
+  world.reset();                              // its renderer goes, and the upload with it
+  world = std::make_unique<engine::World>();
+  render = engine::InstallRender(*world, engine::RenderBackend::Offscreen);
+  AddSprite("Again", Color::White())->sprite = engine::Sprite::Named("t/red");
+  EXPECT_TRUE(Near(At(Draw(), 500, 300), {255, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace rendertest
