@@ -4,8 +4,13 @@
 #include "game/minigames/ArrangePopup.h"
 #include "game/minigames/Capture.h"
 #include "game/minigames/DrapItemXephinh.h"
+#include "game/minigames/DrapMienggheptranh.h"
+#include "game/minigames/DrapToShow.h"
 #include "game/minigames/PopUpXephinh.h"
+#include "game/minigames/PopupGhepHoa.h"
+#include "game/minigames/PopupGheptranh.h"
 #include "game/minigames/PopupXepdo.h"
+#include "game/minigames/ToyPuzzle.h"
 #include "game/minigames/XephinhIcon.h"
 
 namespace game {
@@ -20,6 +25,16 @@ void RegisterMinigamesTypes() {
   engine::Registry::Register<Capture>("Capture");
   engine::Registry::Register<SaveImg>("SaveImg");
   engine::Registry::Register<CloseCapture>("CloseCapture");
+  engine::Registry::Register<PopupGheptranh>("PopupGheptranh");
+  engine::Registry::Register<PressIconGheptranh>("PressIconGheptranh");
+  engine::Registry::Register<DrapMienggheptranh>("DrapMienggheptranh");
+  engine::Registry::Register<PopupGhepRobot>("PopupGhepRobot");
+  engine::Registry::Register<PopupGhepTau>("PopupGhepTau");
+  engine::Registry::Register<MiengghepRobot>("MiengghepRobot");
+  engine::Registry::Register<MiengGhepTau>("MiengGhepTau");
+  engine::Registry::Register<PopupGhepHoa>("PopupGhepHoa");
+  engine::Registry::Register<ShowPopupGhephoa>("ShowPopupGhephoa");
+  engine::Registry::Register<DrapToShow>("DrapToShow");
 }
 
 }  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// Level 6, the finished robot (with a DrapItem and a trigger collider): carried
+// to Justin it is celebrated there, Justin laughs, and the robot is gone.
+// Dropped anywhere else it glides home and waits again.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class EffDoneAction;
+
+class KeoRobot : public engine::Component {
+ public:
+  engine::Ref<engine::Collider2D> Target;  // on Justin's object
+  engine::Ref<EffDoneAction> effmanager;
+
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  static void Reflect(engine::TypeBuilder<KeoRobot>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// Level 6, Ivy's wish (next to her BabyControl): her thought bubble shows when
+// the level starts and 2 s later the wish in it wakes (the opener of the
+// flower popup). When the vase is finished she smiles, and 3 s later Justin
+// starts wishing.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class Think : public engine::Component {
+ public:
+  engine::ObjectRef mythink;     // Ivy's thought bubble
+  engine::ObjectRef ItemActive;  // carries an ActiveToPlay: the wish to wake
+  engine::ObjectRef Justin;      // carries JustinChoiRobot
+
+  void Start() override { ShowThink(); }
+  void ShowThink();
+  void ShowThinkDone();
+  void Done();
+  void Next();
+
+  static void Reflect(engine::TypeBuilder<Think>& t);
+};
+
+}  // namespace game
