@@ -20,24 +20,24 @@ void AnimSystem::Add(AnimPlayer& player) {
 void AnimSystem::Remove(AnimPlayer& player) {
   auto it = std::find(players.begin(), players.end(), player.Id());
   if (it == players.end()) return;
-  if (stepping) *it = 0;
+  if (stepping) *it = {};
   else players.erase(it);
 }
 
 std::size_t AnimSystem::PlayerCount() const {
-  return static_cast<std::size_t>(std::count_if(players.begin(), players.end(), [](ObjectId id) { return id != 0; }));
+  return static_cast<std::size_t>(std::count_if(players.begin(), players.end(), [](ObjectId id) { return bool(id); }));
 }
 
 void AnimSystem::Animate(float dt) {
   stepping = true;
   std::size_t count = players.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (players[i] == 0) continue;
+    if (!players[i]) continue;
     auto* player = dynamic_cast<AnimPlayer*>(world.FindComponent(players[i]));
     if (player && !player->IsDestroyed() && player->IsActiveAndEnabled()) player->Animate(dt);
   }
   stepping = false;
-  std::erase(players, ObjectId{0});
+  std::erase(players, ObjectId{});
 }
 
 AnimSystem* InstallAnim(World& world) {

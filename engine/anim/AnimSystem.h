@@ -23,7 +23,7 @@ class AnimSystem : public System {
 
  private:
   World& world;
-  std::vector<ObjectId> players;  // 0 = removed during a pass
+  std::vector<ObjectId> players;  // none = removed during a pass
   bool stepping = false;
 };
 

@@ -4,8 +4,12 @@
 // the hierarchy), OnEnable, Start (before its first Update), Update each frame
 // while enabled, FixedUpdate each physics step, OnDisable, OnDestroy (only if it
 // woke). Physics and input call the trigger and touch hooks.
+#include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Arg.h"
 #include "engine/core/Ids.h"
@@ -15,6 +19,24 @@ namespace engine {
 
 class Collider2D;
 struct TypeInfo;
+
+// Names one member function `void T::M()` for cancelling and asking after
+// typed delayed calls: equal keys, same method.
+struct MethodKey {
+  const std::type_info* type = nullptr;
+  unsigned char bytes[2 * sizeof(void*)] = {};
+
+  template <class T> static MethodKey Of(void (T::*method)()) {
+    static_assert(sizeof(method) <= sizeof(bytes));
+    MethodKey key;
+    key.type = &typeid(T);
+    std::memcpy(key.bytes, &method, sizeof(method));
+    return key;
+  }
+  friend bool operator==(const MethodKey& a, const MethodKey& b) {
+    return a.type && b.type && *a.type == *b.type && std::memcmp(a.bytes, b.bytes, sizeof(a.bytes)) == 0;
+  }
+};
 
 class Component {
  public:
@@ -35,13 +57,28 @@ class Component {
 
   template <class T> T* GetComponent() const;
 
-  // Delayed calls by name, on the game clock. The method is looked up on this
-  // component's type when the call falls due; they keep running while the
-  // component or its object is switched off, and end when it is destroyed.
+  // Delayed calls, on the game clock. They keep running while the component or
+  // its object is switched off, and end when it is destroyed.
+  //
+  // Typed, for calls written in C++: the compiler checks the method exists.
+  //   Invoke(&BabyControl::Stand, 2.f);   CancelInvoke(&BabyControl::Sad);
+  // T is this component's own type (or a base of it); any other is an error line.
+  template <class T> void Invoke(void (T::*method)(), float delaySeconds) {
+    static_assert(std::is_base_of_v<Component, T>, "Invoke takes a method of a component");
+    ScheduleTyped(MethodKey::Of(method), dynamic_cast<T*>(this) != nullptr, [method](Component& c) {
+      if (auto* self = dynamic_cast<T*>(&c)) (self->*method)();
+    }, delaySeconds);
+  }
+  template <class T> void CancelInvoke(void (T::*method)()) { CancelTyped(MethodKey::Of(method)); }
+  template <class T> bool IsInvoking(void (T::*method)()) const { return IsInvokingTyped(MethodKey::Of(method)); }
+  // By name, for names that come from scene files (the checker proves them):
+  // the method is looked up on this component's type when the call falls due.
+  // A typed call and a call by name of the same method are different calls.
   void Invoke(std::string_view method, float delaySeconds);
-  void CancelInvoke();
   void CancelInvoke(std::string_view method);
   bool IsInvoking(std::string_view method) const;
+  // Every delayed call of this component, typed or by name.
+  void CancelInvoke();
 
   // Routines run from now up to their first wait. They end with this component,
   // when its object is switched off, or on StopAllCoroutines.
@@ -71,9 +108,12 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  void ScheduleTyped(const MethodKey& key, bool ownMethod, std::function<void(Component&)> call, float delay);
+  void CancelTyped(const MethodKey& key);
+  bool IsInvokingTyped(const MethodKey& key) const;
   GameObject* owner = nullptr;
   const TypeInfo* type = nullptr;
-  ObjectId id = 0;
+  ObjectId id;
   bool enabled = true;
   bool awoken = false;
   bool started = false;

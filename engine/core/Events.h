@@ -13,7 +13,7 @@ struct EventCall {
   std::string typeName;  // empty: a message by name to every component of target
   std::string method;
   Arg arg;
-  ObjectId argObject = 0;  // an object argument, held as an id like every reference
+  ObjectId argObject;  // an object argument, held as an id like every reference
 };
 
 struct EventList {

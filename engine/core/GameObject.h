@@ -113,7 +113,7 @@ class GameObject {
   }
 
   World* world = nullptr;
-  ObjectId id = 0;
+  ObjectId id;
   std::string name;
   std::string tag;
   bool activeSelf = true;

@@ -1,6 +1,7 @@
 #pragma once
 // References from one component to an object or component. They hold ids, not
-// pointers: a reference to something destroyed reads as null, never dangles.
+// pointers: a reference to something destroyed, or to something of a world that
+// is gone, reads as null, never dangles and never reads another object.
 #include <type_traits>
 
 #include "engine/core/Ids.h"
@@ -21,7 +22,7 @@ class Ref {
   Ref& operator=(T* target) { id = IdOf(target); return *this; }
 
   T* Get() const {
-    if (id == 0) return nullptr;
+    if (!id) return nullptr;
     if constexpr (std::is_same_v<T, GameObject>) return FindObjectById(id);
     else return dynamic_cast<T*>(FindComponentById(id));
   }
@@ -33,7 +34,7 @@ class Ref {
   void SetId(ObjectId newId) { id = newId; }
 
  private:
-  ObjectId id = 0;
+  ObjectId id;
 };
 
 using ObjectRef = Ref<GameObject>;

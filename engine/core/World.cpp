@@ -8,7 +8,21 @@
 
 namespace engine {
 namespace {
-World* currentWorld = nullptr;
+// Every world alive, in the order they were made (the last is current), and
+// the world slots ids name. A slot's generation moves on when its world dies,
+// so ids from a dead world never resolve in the world that takes its slot.
+struct WorldSlot {
+  World* world = nullptr;
+  std::uint16_t generation = 1;
+};
+std::vector<World*> liveWorlds;
+std::vector<WorldSlot> worldSlots;
+
+World* WorldOf(ObjectId id) {
+  if (!id || id.world0 >= worldSlots.size()) return nullptr;
+  const WorldSlot& w = worldSlots[id.world0];
+  return w.generation == id.worldGeneration ? w.world : nullptr;
+}
 
 // root and everything below it, parents before children, siblings in order.
 std::vector<GameObject*> Subtree(GameObject* root) {
@@ -26,11 +40,17 @@ std::vector<GameObject*> Subtree(GameObject* root) {
 
 struct World::Invocation {
   ObjectId owner;
-  std::string method;
+  std::string method;  // empty for a typed call
+  MethodKey key;
+  std::function<void(Component&)> call;  // set for a typed call
   double due;
   long sequence;
   bool done = false;
 };
+
+namespace {
+long invokeSequence = 0;
+}
 
 struct World::RoutineEntry {
   RoutineId id;
@@ -40,12 +60,26 @@ struct World::RoutineEntry {
   bool running = false;
 };
 
-GameObject* FindObjectById(ObjectId id) { return currentWorld ? currentWorld->Find(id) : nullptr; }
-Component* FindComponentById(ObjectId id) { return currentWorld ? currentWorld->FindComponent(id) : nullptr; }
-ObjectId IdOf(const GameObject* object) { return object ? object->Id() : 0; }
-ObjectId IdOf(const Component* component) { return component ? component->Id() : 0; }
+GameObject* FindObjectById(ObjectId id) {
+  World* w = WorldOf(id);
+  return w ? w->Find(id) : nullptr;
+}
+Component* FindComponentById(ObjectId id) {
+  World* w = WorldOf(id);
+  return w ? w->FindComponent(id) : nullptr;
+}
+ObjectId IdOf(const GameObject* object) { return object ? object->Id() : ObjectId{}; }
+ObjectId IdOf(const Component* component) { return component ? component->Id() : ObjectId{}; }
 
-World::World() : previous(currentWorld) { currentWorld = this; }
+World::World() {
+  std::size_t slot = 0;
+  while (slot < worldSlots.size() && worldSlots[slot].world) ++slot;
+  if (slot == worldSlots.size()) worldSlots.emplace_back();
+  worldSlots[slot].world = this;
+  worldSlot = static_cast<std::uint16_t>(slot);
+  worldGeneration = worldSlots[slot].generation;
+  liveWorlds.push_back(this);
+}
 
 World::~World() {
   for (auto& r : routines)
@@ -60,13 +94,49 @@ World::~World() {
     if (c && c->awoken) c->OnDestroy();
   // Objects go before systems: a component may still reach its system while it
   // is torn down, never the other way round.
-  objects.clear();
+  for (auto& slot : slots) slot.owned.reset();
+  slots.clear();
   systemCache.clear();
   systems.clear();
-  if (currentWorld == this) currentWorld = previous;
+  std::erase(liveWorlds, this);
+  WorldSlot& mine = worldSlots[worldSlot];
+  mine.world = nullptr;
+  if (++mine.generation == 0) mine.generation = 1;
 }
 
-World* World::Current() { return currentWorld; }
+World* World::Current() { return liveWorlds.empty() ? nullptr : liveWorlds.back(); }
+
+// ---------------------------------------------------------------- ids
+
+ObjectId World::AllocateId() {
+  std::uint32_t index;
+  if (!freeSlots.empty()) {
+    index = freeSlots.back();
+    freeSlots.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots.size());
+    slots.emplace_back();
+  }
+  return {index + 1, worldSlot, worldGeneration, slots[index].generation};
+}
+
+void World::ReleaseId(ObjectId id) {
+  Slot& slot = slots[id.index1 - 1];
+  if (slot.object) --objectCount;
+  slot.object = nullptr;
+  slot.component = nullptr;
+  if (++slot.generation == 0) slot.generation = 1;
+  freeSlots.push_back(id.index1 - 1);
+  // The object itself goes last: its components' ids are already released.
+  std::unique_ptr<GameObject> gone = std::move(slot.owned);
+}
+
+const World::Slot* World::SlotOf(ObjectId id) const {
+  if (id.world0 != worldSlot || id.worldGeneration != worldGeneration || id.index1 == 0 || id.index1 > slots.size())
+    return nullptr;
+  const Slot& slot = slots[id.index1 - 1];
+  return slot.generation == id.generation ? &slot : nullptr;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -74,12 +144,15 @@ GameObject* World::NewObject(std::string name, GameObject* parent, bool dormant)
   auto object = std::unique_ptr<GameObject>(new GameObject());
   GameObject* raw = object.get();
   raw->world = this;
-  raw->id = nextId++;
+  raw->id = AllocateId();
   raw->name = std::move(name);
   raw->dormant = dormant;
   raw->parent = parent;
   (parent ? parent->children : roots).push_back(raw);
-  objects.emplace(raw->id, std::move(object));
+  Slot& slot = slots[raw->id.index1 - 1];
+  slot.object = raw;
+  slot.owned = std::move(object);
+  ++objectCount;
   return raw;
 }
 
@@ -100,9 +173,9 @@ void World::DiscardDormant(GameObject* root) {
   std::vector<GameObject*> tree = Subtree(root);
   auto& list = root->parent ? root->parent->children : roots;
   list.erase(std::remove(list.begin(), list.end(), root), list.end());
-  for (auto* o : tree) {
-    for (auto& c : o->components) componentIndex.erase(c->id);
-    objects.erase(o->id);
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    for (auto& c : (*it)->components) ReleaseId(c->id);
+    ReleaseId((*it)->id);
   }
 }
 
@@ -111,9 +184,9 @@ Component* World::AddComponent(GameObject& object, const TypeInfo& type) {
   Component* raw = c.get();
   raw->owner = &object;
   raw->type = &type;
-  raw->id = nextId++;
+  raw->id = AllocateId();
   object.components.push_back(std::move(c));
-  componentIndex.emplace(raw->id, raw);
+  slots[raw->id.index1 - 1].component = raw;
   if (object.dormant) return raw;
   Join(raw);
   if (object.ActiveInHierarchy() && !object.destroyed) {
@@ -124,15 +197,15 @@ Component* World::AddComponent(GameObject& object, const TypeInfo& type) {
 }
 
 GameObject* World::Find(ObjectId id) const {
-  auto it = objects.find(id);
-  if (it == objects.end() || it->second->destroyed) return nullptr;
-  return it->second.get();
+  const Slot* slot = SlotOf(id);
+  if (!slot || !slot->object || slot->object->destroyed) return nullptr;
+  return slot->object;
 }
 
 Component* World::FindComponent(ObjectId id) const {
-  auto it = componentIndex.find(id);
-  if (it == componentIndex.end() || it->second->destroyed) return nullptr;
-  return it->second;
+  const Slot* slot = SlotOf(id);
+  if (!slot || !slot->component || slot->component->destroyed) return nullptr;
+  return slot->component;
 }
 
 GameObject* World::FindByName(std::string_view nameOrPath) const {
@@ -290,13 +363,13 @@ void World::Destroy(GameObject* object) {
     o->destroyed = true;
     for (auto& c : o->components) c->destroyed = true;
   }
-  pendingDestroy.push_back(object);
+  pendingDestroy.push_back(object->id);
 }
 
 void World::Destroy(Component* component) {
   if (!component || component->destroyed) return;
   component->destroyed = true;
-  pendingComponentDestroy.push_back(component);
+  pendingComponentDestroy.push_back(component->id);
 }
 
 void World::RemoveComponentNow(Component* c) {
@@ -307,8 +380,8 @@ void World::RemoveComponentNow(Component* c) {
   if (c->awoken) c->OnDestroy();
   CancelInvokes(c->id);
   StopRoutines(c->id);
-  componentIndex.erase(c->id);
   Leave(c);
+  ReleaseId(c->id);
   std::replace(liveComponents.begin(), liveComponents.end(), c, static_cast<Component*>(nullptr));
   auto& list = c->owner->components;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -340,31 +413,34 @@ void World::RemoveObjectNow(GameObject* object) {
     for (auto& c : o->components) {
       gone.insert(c.get());
       Leave(c.get());
-      componentIndex.erase(c->id);
       CancelInvokes(c->id);
       StopRoutines(c->id);
+      ReleaseId(c->id);
     }
   std::erase_if(liveComponents, [&](Component* c) { return c && gone.count(c); });
-  for (auto it = tree.rbegin(); it != tree.rend(); ++it) objects.erase((*it)->id);
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) ReleaseId((*it)->id);
 }
 
 void World::FlushDestroys() {
   while (!pendingDestroy.empty() || !pendingComponentDestroy.empty()) {
+    // Pending work is held by id: a component or child may already have gone
+    // with its object earlier in this pass.
     auto comps = std::move(pendingComponentDestroy);
     pendingComponentDestroy.clear();
-    for (auto* c : comps)
-      if (componentIndex.count(c->id) && !c->owner->destroyed) RemoveComponentNow(c);
+    for (ObjectId id : comps) {
+      const Slot* slot = SlotOf(id);
+      if (slot && slot->component && !slot->component->owner->destroyed) RemoveComponentNow(slot->component);
+    }
     auto objs = std::move(pendingDestroy);
     pendingDestroy.clear();
-    for (auto* o : objs) {
-      // A child may already have gone with its parent earlier in this pass.
-      auto it = objects.find(o->id);
-      if (it != objects.end() && it->second.get() == o) {
-        bool parentPending = false;
-        for (GameObject* p = o->parent; p; p = p->parent)
-          if (p->destroyed && std::find(objs.begin(), objs.end(), p) != objs.end()) parentPending = true;
-        if (!parentPending) RemoveObjectNow(o);
-      }
+    for (ObjectId id : objs) {
+      const Slot* slot = SlotOf(id);
+      if (!slot || !slot->object) continue;
+      GameObject* o = slot->object;
+      bool parentPending = false;
+      for (GameObject* p = o->parent; p; p = p->parent)
+        if (p->destroyed && std::find(objs.begin(), objs.end(), p->id) != objs.end()) parentPending = true;
+      if (!parentPending) RemoveObjectNow(o);
     }
   }
   std::erase(liveComponents, nullptr);
@@ -485,18 +561,32 @@ void World::RunUpdates() {
 // ---------------------------------------------------------------- delayed calls
 
 void World::ScheduleInvoke(Component& owner, std::string_view method, float delay) {
-  static long sequence = 0;
-  invocations.push_back({owner.id, std::string(method), clock.time + std::max(0.f, delay), sequence++});
+  invocations.push_back({owner.id, std::string(method), {}, {}, clock.time + std::max(0.f, delay), invokeSequence++});
+}
+
+void World::ScheduleInvoke(Component& owner, const MethodKey& key, std::function<void(Component&)> call, float delay) {
+  invocations.push_back({owner.id, {}, key, std::move(call), clock.time + std::max(0.f, delay), invokeSequence++});
 }
 
 void World::CancelInvokes(ObjectId owner, std::string_view method) {
   for (auto& inv : invocations)
-    if (inv.owner == owner && (method.empty() || inv.method == method)) inv.done = true;
+    if (inv.owner == owner && (method.empty() || (!inv.call && inv.method == method))) inv.done = true;
+}
+
+void World::CancelInvokes(ObjectId owner, const MethodKey& key) {
+  for (auto& inv : invocations)
+    if (inv.owner == owner && inv.call && inv.key == key) inv.done = true;
 }
 
 bool World::HasInvoke(ObjectId owner, std::string_view method) const {
   for (auto& inv : invocations)
-    if (!inv.done && inv.owner == owner && (method.empty() || inv.method == method)) return true;
+    if (!inv.done && inv.owner == owner && (method.empty() || (!inv.call && inv.method == method))) return true;
+  return false;
+}
+
+bool World::HasInvoke(ObjectId owner, const MethodKey& key) const {
+  for (auto& inv : invocations)
+    if (!inv.done && inv.owner == owner && inv.call && inv.key == key) return true;
   return false;
 }
 
@@ -508,16 +598,18 @@ void World::RunInvokes() {
     const auto &x = invocations[a], &y = invocations[b];
     return x.due != y.due ? x.due < y.due : x.sequence < y.sequence;
   });
-  std::vector<std::pair<ObjectId, std::string>> calls;
+  std::vector<Invocation> calls;
   for (auto i : due) {
     invocations[i].done = true;
-    calls.push_back({invocations[i].owner, invocations[i].method});
+    calls.push_back(std::move(invocations[i]));
   }
   std::erase_if(invocations, [](const Invocation& inv) { return inv.done; });
-  for (auto& [owner, method] : calls) {
-    Component* c = FindComponent(owner);
+  for (auto& inv : calls) {
+    Component* c = FindComponent(inv.owner);
     if (!c) continue;
-    if (!c->Type().FindMethod(method))
+    const std::string& method = inv.method;
+    if (inv.call) inv.call(*c);
+    else if (!c->Type().FindMethod(method))
       Log::Error("Invoke: " + c->Type().name + " on \"" + c->Object().Name() + "\" has no method \"" + method + "\"");
     else CallMethod(*c, method);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The world: every scene object, the game clock, delayed calls, routines and the
-// systems, stepped one frame at a time. One world is current at a time (the
-// last one made); references by id resolve through it.
+// systems, stepped one frame at a time. Worlds may be made and destroyed in any
+// order; the current one is the last made that is still alive. Ids carry their
+// world, so references resolve in the world that made them, whichever is current.
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,14 +115,18 @@ class World {
 
   // Delayed calls and routines, for Component's wrappers.
   void ScheduleInvoke(Component& owner, std::string_view method, float delay);
+  void ScheduleInvoke(Component& owner, const MethodKey& key, std::function<void(Component&)> call, float delay);
+  // An empty method cancels every call of owner, typed or by name.
   void CancelInvokes(ObjectId owner, std::string_view method = {});
+  void CancelInvokes(ObjectId owner, const MethodKey& key);
   bool HasInvoke(ObjectId owner, std::string_view method) const;
+  bool HasInvoke(ObjectId owner, const MethodKey& key) const;
   RoutineId StartRoutine(Component& owner, Routine routine);
   void StopRoutine(RoutineId id);
   void StopRoutines(ObjectId owner);
   std::size_t RoutineCount() const;
 
-  std::size_t ObjectCount() const { return objects.size(); }
+  std::size_t ObjectCount() const { return objectCount; }
 
  private:
   friend class GameObject;
@@ -143,6 +148,18 @@ class World {
   const std::vector<Component*>& TypeList(const TypeInfo& type) const;
   void Join(Component* c);   // into liveComponents and its type's list
   void Leave(Component* c);  // out of the per-type and per-pass lists (liveComponents is the caller's)
+  // One table for objects and components; a slot owns the object in it.
+  struct Slot {
+    std::uint32_t generation = 1;
+    GameObject* object = nullptr;
+    Component* component = nullptr;
+    std::unique_ptr<GameObject> owned;
+  };
+
+  ObjectId AllocateId();
+  // Frees the slot for reuse under the next generation (and the object in it).
+  void ReleaseId(ObjectId id);
+  const Slot* SlotOf(ObjectId id) const;
 
   GameObject* NewObject(std::string name, GameObject* parent, bool dormant);
   Component* AddComponent(GameObject& object, const struct TypeInfo& type);
@@ -166,10 +183,12 @@ class World {
 
   Clock clock;
   float fixedAccumulator = 0;
-  ObjectId nextId = 1;
-  std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects;
+  std::uint16_t worldSlot = 0;
+  std::uint16_t worldGeneration = 0;
+  std::vector<Slot> slots;
+  std::vector<std::uint32_t> freeSlots;
+  std::size_t objectCount = 0;
   std::vector<GameObject*> roots;
-  std::unordered_map<ObjectId, Component*> componentIndex;
   std::vector<Component*> liveComponents;  // creation order; holes are compacted at flush
   // Per-type lists, made for the types someone asked for (a handful: cameras,
   // canvases, emitters), so that joining costs a few pointer compares.
@@ -178,14 +197,13 @@ class World {
   // in liveComponents order: the frame's passes need not visit the rest.
   std::vector<Component*> unstarted;
   std::vector<Component*> fixedUpdaters;
-  std::vector<GameObject*> pendingDestroy;
-  std::vector<Component*> pendingComponentDestroy;
+  std::vector<ObjectId> pendingDestroy;
+  std::vector<ObjectId> pendingComponentDestroy;
   std::vector<Invocation> invocations;
   std::vector<std::unique_ptr<RoutineEntry>> routines;
   RoutineId nextRoutineId = 1;
   std::vector<std::unique_ptr<System>> systems;
   mutable std::vector<CachedSystem> systemCache;  // by NextSystemSlot() of the asked type
-  World* previous = nullptr;
 };
 
 }  // namespace engine

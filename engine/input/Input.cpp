@@ -115,7 +115,7 @@ void Input::BeginFrame(float) {
 void Input::Touch() {
   auto* physics = world.GetSystem<PhysicsWorld>();
   if (downThisFrame) {
-    pressed = 0;
+    pressed = {};
     if (physics && !uiTookPress) {
       auto hits = physics->OverlapPoint(ToWorld(pressPosition));
       if (!hits.empty()) {
@@ -126,7 +126,7 @@ void Input::Touch() {
   }
   if (upThisFrame) {
     auto* collider = dynamic_cast<Collider2D*>(world.FindComponent(pressed));
-    pressed = 0;
+    pressed = {};
     if (physics && collider && collider->IsActiveAndEnabled()) {
       SendTouch(Handler::Up, *collider);
       auto hits = physics->OverlapPoint(ToWorld(releasePosition));
@@ -144,7 +144,7 @@ Vec2 Input::ToWorld(Vec2 screen) const {
   auto* camera = dynamic_cast<const Camera*>(world.FindComponent(cameraId));
   if (cameraFrame != world.Time().frameCount || !camera || !camera->IsActiveAndEnabled()) {
     camera = Camera::Main(world);
-    cameraId = camera ? camera->Id() : 0;
+    cameraId = camera ? camera->Id() : ObjectId{};
     cameraFrame = world.Time().frameCount;
   }
   OrthoView view = camera ? camera->View() : OrthoView{};

@@ -104,10 +104,10 @@ class Input : public InputStage {
   bool uiTookPress = false;
   Vec2 position;
   Vec2 pressPosition, releasePosition;
-  ObjectId pressed = 0;
+  ObjectId pressed;
   long long primaryFinger = -1;
   int focusState = -1;  // unknown, lost, gained
-  mutable ObjectId cameraId = 0;
+  mutable ObjectId cameraId;
   mutable long cameraFrame = -1;
 };
 

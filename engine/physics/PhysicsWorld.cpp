@@ -327,7 +327,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vec2 point) const {
 std::vector<Collider2D*> PhysicsWorld::TouchingTriggers(const Collider2D& collider) const {
   std::vector<Collider2D*> out;
   for (auto& [key, pair] : pairs) {
-    ObjectId other = key.first == collider.Id() ? key.second : key.second == collider.Id() ? key.first : 0;
+    ObjectId other = key.first == collider.Id() ? key.second : key.second == collider.Id() ? key.first : ObjectId{};
     if (auto* c = other ? Attached(other) : nullptr) out.push_back(c);
   }
   return out;

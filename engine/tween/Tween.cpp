@@ -15,7 +15,7 @@ enum class TweenProperty { LocalPosition, Position, Scale, Rotation, Float, Dela
 struct TweenData {
   TweenId id;
   ObjectId object;
-  ObjectId link = 0;
+  ObjectId link;
   TweenProperty property;
   Vec2 to;
   Vec2 from;

@@ -15,6 +15,7 @@ struct Counter : engine::Component {
   int lastArg = 0;
   std::vector<std::string> steps;
   void Hit() { ++hits; }
+  void Miss() { hits += 100; }
   void HitWith(int v) {
     ++hits;
     lastArg = v;
@@ -82,6 +83,47 @@ TEST_F(Calls, DelayedCallsFollowTheGameClockAndCancel) {
   counter->CancelInvoke();
   Run(1.f);
   EXPECT_EQ(counter->hits, 1);
+}
+
+// Typed calls name the method itself (a typo does not compile) and need no
+// registration; they cancel and report apart from calls by name.
+struct Unregistered : engine::Component {
+  int calls = 0;
+  void Call() { ++calls; }
+};
+
+TEST_F(Calls, TypedDelayedCallsNeedNoNameAndCancelOneByOne) {
+  engine::LogCapture log;
+  counter->Invoke(&Counter::Hit, 0.5f);
+  counter->Invoke(&Counter::Miss, 0.5f);
+  counter->Invoke("Hit", 0.5f);
+  EXPECT_TRUE(counter->IsInvoking(&Counter::Miss));
+  counter->CancelInvoke(&Counter::Miss);
+  EXPECT_FALSE(counter->IsInvoking(&Counter::Miss));
+  EXPECT_TRUE(counter->IsInvoking(&Counter::Hit));
+  counter->CancelInvoke("Hit");  // the call by name only
+  EXPECT_TRUE(counter->IsInvoking(&Counter::Hit));
+  world.Time().timeScale = 0;
+  Run(1.f);
+  EXPECT_EQ(counter->hits, 0);
+  world.Time().timeScale = 1;
+  Run(0.6f);
+  EXPECT_EQ(counter->hits, 1);
+
+  engine::Registry::Register<Unregistered>("Unregistered");
+  auto* plain = counter->Object().AddComponent<Unregistered>();
+  plain->Invoke(&Unregistered::Call, 0.1f);
+  plain->Invoke(&Unregistered::Call, 0.2f);
+  counter->Invoke(&Unregistered::Call, 0.1f);  // not the counter's own method: refused
+  Run(0.3f);
+  EXPECT_EQ(plain->calls, 2);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("another type's method"), std::string::npos);
+
+  plain->Invoke(&Unregistered::Call, 0.1f);
+  world.Destroy(plain);
+  Run(0.3f);  // dies with its component
+  EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(Calls, DelayedCallToAnUnknownMethodIsAnErrorLine) {
