@@ -32,7 +32,7 @@ void BabyControl::Smile() {
   CancelInvoke();
   PlayAudioSmile();
   Pose(kHappy, static_cast<int>(MouthBaby::MyState::_Cuoi));
-  Invoke("Stand", 2.f);
+  Invoke(&BabyControl::Stand, 2.f);
 }
 
 void BabyControl::SmileLoop() {
@@ -53,14 +53,14 @@ void BabyControl::Drink_Eat(const engine::AudioClip& e) {
 
 void BabyControl::Smile_Talk() {
   SetMouth(static_cast<int>(MouthBaby::MyState::_Cuoi));
-  Invoke("Talk", 2.f);
+  Invoke(&BabyControl::Talk, 2.f);
 }
 
 void BabyControl::Talk() { SetMouth(static_cast<int>(MouthBaby::MyState::_Noichuyen)); }
 
 void BabyControl::Wait(bool IsActiveSad) {
-  if (IsActiveSad) Invoke("Sad", 4.f);
-  else CancelInvoke("Sad");
+  if (IsActiveSad) Invoke(&BabyControl::Sad, 4.f);
+  else CancelInvoke(&BabyControl::Sad);
 }
 
 void BabyControl::Sad() {

@@ -16,7 +16,7 @@ void CharControl::Smile() {
   engine::Log::Info("Smile");
   PlayAudioSmile();
   Play("thaydo");
-  Invoke("Stand", 2.f);
+  Invoke(&CharControl::Stand, 2.f);
 }
 
 void CharControl::Stand() { Play("idle"); }
@@ -26,7 +26,7 @@ void CharControl::DanhRang() { Play("danhrang"); }
 
 void CharControl::ThayDo() {
   Play("thaydo");
-  Invoke("Stand", 2.f);
+  Invoke(&CharControl::Stand, 2.f);
 }
 
 void CharControl::PlayAudioSmile() { PlayRandomLine(GetComponent<engine::AudioSource>(), audio_smile); }

@@ -31,7 +31,7 @@ void MollyTalk::PlayAudioPopup() {
   SetTalking(true);
   PlayLine(GetComponent<engine::AudioSource>(), audiopopup);
   // The wait follows the clip whether or not it was heard.
-  Invoke("ClosePopup", audiopopup.Empty() ? 3.f : audiopopup.Length() + 0.5f);
+  Invoke(&MollyTalk::ClosePopup, audiopopup.Empty() ? 3.f : audiopopup.Length() + 0.5f);
 }
 
 void MollyTalk::ClosePopup() {

@@ -18,7 +18,7 @@ void RandomEffButton::Start() {
   ScheduleNext();
 }
 
-void RandomEffButton::ScheduleNext() { Invoke("RandomEffect", engine::Random::Range(0.f, 2.f)); }
+void RandomEffButton::ScheduleNext() { Invoke(&RandomEffButton::RandomEffect, engine::Random::Range(0.f, 2.f)); }
 
 void RandomEffButton::RandomEffect() {
   switch (engine::Random::Range(1, 4)) {

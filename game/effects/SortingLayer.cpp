@@ -19,10 +19,10 @@ void SortingLayer::Awake() {
       return;
     }
   }
-  if (IsDestroy) Invoke("Kill", timeLife);
+  if (IsDestroy) Invoke(&SortingLayer::Kill, timeLife);
 }
 
-void SortingLayer::CallDestroy() { Invoke("Kill", timeLife); }
+void SortingLayer::CallDestroy() { Invoke(&SortingLayer::Kill, timeLife); }
 
 void SortingLayer::Kill() { GetWorld().Destroy(&Object()); }
 

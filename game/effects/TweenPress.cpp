@@ -44,7 +44,7 @@ void TweenPress::Press() {
   if (myHelp) myHelp->SetActive(false);
   if (DisableCollider) SetColliderEnabled(Object(), false);
   switch (scaleType) {
-    case ScaleType::None: Invoke("PressUp", timeEff); break;
+    case ScaleType::None: Invoke(&TweenPress::PressUp, timeEff); break;
     case ScaleType::ScaleIn_Out:
       engine::Tween::Scale(Object(), {0.8f, 0.8f}, timeEff).OnComplete(Guarded(*this, [](TweenPress& p) {
         p.PressUp();
@@ -65,7 +65,7 @@ void TweenPress::PressUp() {
       p.CallBack();
     }));
   else
-    Invoke("CallBack", timeEff);  // a ScaleOut button stays swollen
+    Invoke(&TweenPress::CallBack, timeEff);  // a ScaleOut button stays swollen
 }
 
 void TweenPress::CallBack() {

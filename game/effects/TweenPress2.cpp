@@ -16,12 +16,12 @@ void TweenPress2::Press() {
   }
   IsPress = true;
   engine::Tween::Scale(Object(), {0.8f, 0.8f}, timeEff);
-  Invoke("PressUp", timeEff);
+  Invoke(&TweenPress2::PressUp, timeEff);
 }
 
 void TweenPress2::PressUp() {
   engine::Tween::Scale(Object(), {1.f, 1.f}, timeEff);
-  Invoke("CallBack", timeEff);
+  Invoke(&TweenPress2::CallBack, timeEff);
 }
 
 void TweenPress2::CallBack() {

@@ -77,7 +77,7 @@ void DrapItem::RestorePosition() {
   if (IsCloseEyeWhenDrap) SetEyesClosed(false);
   SetActiveIfSet(Help2, false);
   engine::Tween::MoveLocal(Object(), positionDefaultToUse, 1.f);
-  Invoke("FinishBack", 1.f);
+  Invoke(&DrapItem::FinishBack, 1.f);
   // Not catchable while it travels home.
   SetColliderEnabled(Object(), false);
   SetActiveIfSet(GrButtonSetting, true);

@@ -7,7 +7,7 @@
 namespace game {
 
 void ShowPopup::Start() {
-  Invoke("PlayAudio", timeDelayPlaySound);
+  Invoke(&ShowPopup::PlayAudio, timeDelayPlaySound);
   time = ClipSet(audio_popup) ? audio_popup.Length() : 0.f;
   time2 = ClipSet(audio_popup2) ? audio_popup2.Length() : 0.f;
 }
@@ -22,7 +22,7 @@ void ShowPopup::PlayAudio() {
 
 void ShowPopup::PlayAudio2() {
   if (ClipSet(audio_popup2) && SoundAllowed()) PlayClipOnce(Object(), audio_popup2, 1.f);
-  Invoke("ClosePopup", time2);
+  Invoke(&ShowPopup::ClosePopup, time2);
 }
 
 void ShowPopup::ClosePopup() {

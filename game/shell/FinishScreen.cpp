@@ -33,7 +33,7 @@ void FinishScreen::Finish() {
 
 void FinishScreen::Call_ShowPopupFinish() {
   engine::Log::Info("Call_ShowPopupFinish");
-  Invoke("ShowPopupFinish", 1.f);
+  Invoke(&FinishScreen::ShowPopupFinish, 1.f);
 }
 
 void FinishScreen::ShowPopupFinish() {

@@ -10,7 +10,7 @@ void Loading::Start() { MyAdsManager::HideBanner(); }
 
 void Loading::ShowInterStitial() {
   if (MyAdsManager::GetNumAdsShow() <= 10) MyAdsManager::ShowInterStitial();
-  Invoke("Next", 0.5f);
+  Invoke(&Loading::Next, 0.5f);
 }
 
 void Loading::Next() {

@@ -19,7 +19,7 @@ void Sound::Awake() { GetWorld().DontDestroyOnLoad(&Object()); }
 
 void Sound::PlayOpening() {
   if (SoundAllowed() && audio_KVO) audio_KVO->Play();
-  Invoke("NextScreen", 3.f);
+  Invoke(&Sound::NextScreen, 3.f);
 }
 
 void Sound::NextScreen() {

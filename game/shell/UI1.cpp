@@ -9,7 +9,7 @@ namespace game {
 
 void UI1::Start() {
   MoveInScreen();
-  Invoke("ShowIcon", 1.f);
+  Invoke(&UI1::ShowIcon, 1.f);
 }
 
 void UI1::MoveInScreen() {
@@ -37,7 +37,7 @@ void UI1::ActivateIcon(std::size_t index) {
 }
 
 void UI1::ActiveIcon_0() { ActivateIcon(0); }
-void UI1::Call_ActiveIcon_1() { Invoke("ActiveIcon_1", 1.f); }
+void UI1::Call_ActiveIcon_1() { Invoke(&UI1::ActiveIcon_1, 1.f); }
 void UI1::ActiveIcon_1() { ActivateIcon(1); }
 
 void UI1::SelectIcon(std::size_t index) {

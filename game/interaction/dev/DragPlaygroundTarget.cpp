@@ -19,7 +19,7 @@ void DragPlaygroundTarget::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::Log::Info("playground: caught " + item->Name());
   if (engine::GameObject* screen = GetWorld().FindByName("BGScreen")) screen->SendMessage("PlayAudioFinishAction");
   if (effManager) effManager->CreatEff(&Object());
-  Invoke("SendHome", 0.5f);
+  Invoke(&DragPlaygroundTarget::SendHome, 0.5f);
 }
 
 void DragPlaygroundTarget::SendHome() {

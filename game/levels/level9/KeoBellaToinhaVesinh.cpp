@@ -68,7 +68,7 @@ void KeoBellaToinhaVesinh::MoveDone() {
   PraiseOrSmile(soundplay.Get(), babycontrol.Get());
   Celebrate(effmanager, &Object());
   SetState(Nhavesinh, 2);
-  Invoke("ShowTayLayGiayvesinh", 4.f);
+  Invoke(&KeoBellaToinhaVesinh::ShowTayLayGiayvesinh, 4.f);
 }
 
 void KeoBellaToinhaVesinh::ShowTayLayGiayvesinh() {
@@ -76,7 +76,7 @@ void KeoBellaToinhaVesinh::ShowTayLayGiayvesinh() {
     hand->SetActive(true);
     if (auto* slide = hand->GetComponent<TweenManager>()) slide->MoveToNewPosition(false);
   }
-  Invoke("ActiveGiayVesinh", 1.f);
+  Invoke(&KeoBellaToinhaVesinh::ActiveGiayVesinh, 1.f);
 }
 
 void KeoBellaToinhaVesinh::ActiveGiayVesinh() { Activate(Giayvesinh); }
@@ -88,7 +88,7 @@ void KeoBellaToinhaVesinh::CloseTayLayGiayvesinh() {
   else if (countshow == 1) Celebrate(effmanager, GiayVesinhNew1.Get());
   if (auto* hand = Taylaygiayvesinh.Get())
     if (auto* slide = hand->GetComponent<TweenManager>()) slide->MoveBackPositionDefault(false);
-  Invoke("ShowTayLayGiayvesinhAgain", 3.f);
+  Invoke(&KeoBellaToinhaVesinh::ShowTayLayGiayvesinhAgain, 3.f);
 }
 
 void KeoBellaToinhaVesinh::ShowTayLayGiayvesinhAgain() {

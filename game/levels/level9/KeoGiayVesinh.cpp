@@ -13,7 +13,7 @@ void KeoGiayVesinh::ShowSprite(bool shown) {
 
 void KeoGiayVesinh::OnMouseUp() {
   ShowSprite(false);
-  Invoke("Backup", 1.f);
+  Invoke(&KeoGiayVesinh::Backup, 1.f);
 }
 
 void KeoGiayVesinh::Backup() { ShowSprite(true); }

@@ -25,7 +25,7 @@ void Maysaykhonuoc::Open() {
     source->loop = true;
     source->Play();
   }
-  Invoke("Next", 6.f);
+  Invoke(&Maysaykhonuoc::Next, 6.f);
 }
 
 void Maysaykhonuoc::Next() {
@@ -34,7 +34,7 @@ void Maysaykhonuoc::Next() {
   if (auto* s = soundplay.Get()) s->PlayAudioFinishAction();
   if (auto* e = effmanager.Get()) e->CreatEff(effTransform.Get());
   if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
-  Invoke("ChangeGr", 2.f);
+  Invoke(&Maysaykhonuoc::ChangeGr, 2.f);
 }
 
 void Maysaykhonuoc::ChangeGr() {
@@ -42,7 +42,7 @@ void Maysaykhonuoc::ChangeGr() {
   if (auto* e = effdone.Get()) e->SetActive(true);
   if (auto* g = gr1.Get()) g->SetActive(true);
   if (auto* g = gr2.Get()) g->SetPosition({10, 10});  // out of view, left on
-  Invoke("FinishScreen9", 2.f);
+  Invoke(&Maysaykhonuoc::FinishScreen9, 2.f);
 }
 
 void Maysaykhonuoc::FinishScreen9() {

@@ -23,7 +23,7 @@ void Soap::OnTriggerStay2D(engine::Collider2D& other) {
     if (auto* b = bubble2.Get()) b->SetActive(true);
   // Asked again at every step while this holds; the first call to run removes
   // this script, and its pending calls with it.
-  if (On(bubble1) && On(bubble2) && time1 >= 3.f && time2 >= 3.f) Invoke("ActiveVannuoc", 2.f);
+  if (On(bubble1) && On(bubble2) && time1 >= 3.f && time2 >= 3.f) Invoke(&Soap::ActiveVannuoc, 2.f);
 }
 
 void Soap::ActiveVannuoc() {

@@ -45,10 +45,10 @@ void Vannuoc::OnMouseDown() {
     source->Play();
   }
   if (count == 1) {
-    Invoke("NextState1", 6.f);
+    Invoke(&Vannuoc::NextState1, 6.f);
   } else if (count == 2) {
-    Invoke("DestroyBubble", 4.f);
-    Invoke("NextState2", 6.f);
+    Invoke(&Vannuoc::DestroyBubble, 4.f);
+    Invoke(&Vannuoc::NextState2, 6.f);
   }
 }
 
