@@ -101,7 +101,7 @@ void Input::BeginFrame(float) {
       if (p.action == PointerAction::Down) {
         downThisFrame = held = true;
         pressPosition = p.screen;
-        uiTookPress = ui;
+        owner = ui ? PressOwner::UI : PressOwner::None;  // a collider may claim it in Touch()
       } else if (p.action == PointerAction::Up && held) {
         upThisFrame = true;
         held = false;
@@ -116,10 +116,11 @@ void Input::Touch() {
   auto* physics = world.GetSystem<PhysicsWorld>();
   if (downThisFrame) {
     pressed = {};
-    if (physics && !uiTookPress) {
+    if (physics && owner != PressOwner::UI) {
       auto hits = physics->OverlapPoint(ToWorld(pressPosition));
       if (!hits.empty()) {
         pressed = hits.front()->Id();
+        owner = PressOwner::Collider;
         SendTouch(Handler::Down, *hits.front());
       }
     }
@@ -153,6 +154,18 @@ Vec2 Input::ToWorld(Vec2 screen) const {
 
 Component* Input::PressedCollider() const { return world.FindComponent(pressed); }
 
+Press Input::CurrentPress() const {
+  Press p;
+  p.down = downThisFrame;
+  p.held = held;
+  p.up = upThisFrame;
+  p.owner = Owner();
+  if (p.owner == PressOwner::Collider) p.collider = dynamic_cast<Collider2D*>(world.FindComponent(pressed));
+  p.screen = position;
+  p.world = WorldPosition();
+  return p;
+}
+
 const Input* Input::Current() {
   World* w = World::Current();
   return w ? w->GetSystem<Input>() : nullptr;
@@ -160,15 +173,23 @@ const Input* Input::Current() {
 
 bool Input::GetMouseButtonDown(int button) {
   const Input* in = Current();
-  return button == 0 && in && in->Down();
+  return button == 0 && in && in->Down() && in->Owner() == PressOwner::None;
 }
 bool Input::GetMouseButton(int button) {
   const Input* in = Current();
-  return button == 0 && in && in->Held();
+  return button == 0 && in && in->Held() && in->Owner() == PressOwner::None;
 }
 bool Input::GetMouseButtonUp(int button) {
   const Input* in = Current();
-  return button == 0 && in && in->Up();
+  return button == 0 && in && in->Up() && in->Owner() == PressOwner::None;
+}
+Press Input::GetPress() {
+  const Input* in = Current();
+  return in ? in->CurrentPress() : Press{};
+}
+PressOwner Input::GetPressOwner() {
+  const Input* in = Current();
+  return in ? in->Owner() : PressOwner::None;
 }
 Vec2 Input::PointerScreenPosition() {
   const Input* in = Current();

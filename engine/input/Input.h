@@ -16,9 +16,14 @@
 // press when several overlap: the front-most by the sprite draw order of its
 // object (engine/physics/DrawOrder.h: sorting layer, then order in layer, of
 // the SpriteRenderer on the collider's object or its nearest parent with one),
-// then the one created later. Triggers take touches too. A press the UI hook
-// takes reaches no collider (nor does its release), though the pointer state
-// below still reports it.
+// then the one created later. Triggers take touches too.
+//
+// Each press has one owner, decided once when it goes down: the UI (its hook
+// took the press), the front-most collider under it (which got OnMouseDown),
+// or nobody. The owner keeps the press until it lifts. The game's pointer
+// helpers (GetMouseButtonDown and kin) report only presses nobody owns, so a
+// press the UI took lifts no item and one finger lifts one item; GetPress()
+// tells the whole story to whoever needs it.
 //
 // Handlers and pointer state run whatever the time scale; the game's own
 // handlers test the clock where they must.
@@ -34,6 +39,20 @@ union SDL_Event;
 namespace engine {
 
 enum class PointerAction { Down, Move, Up };
+
+enum class PressOwner { None, UI, Collider };
+
+class Collider2D;
+
+// The primary pointer in this frame, whoever owns its press.
+struct Press {
+  bool down = false;  // went down this frame
+  bool held = false;  // is down now
+  bool up = false;    // lifted this frame
+  PressOwner owner = PressOwner::None;  // of the press that is down or lifted this frame
+  Collider2D* collider = nullptr;       // the owning collider, while it exists
+  Vec2 screen, world;                   // where the pointer is
+};
 
 struct PointerEvent {
   PointerAction action = PointerAction::Move;
@@ -76,12 +95,20 @@ class Input : public InputStage {
   bool BackPressed() const { return backThisFrame; }
   // The collider the current press went down on (null when none or gone).
   Component* PressedCollider() const;
+  // Who owns the press that is down (or lifted) this frame; None between presses.
+  PressOwner Owner() const { return held || upThisFrame ? owner : PressOwner::None; }
+  engine::Press CurrentPress() const;
 
   // The current world's pointer, in the words the game uses. Button 0 is the
-  // primary pointer; other buttons never report anything.
+  // primary pointer; other buttons never report anything. These report only
+  // presses that nobody owns (a press on empty ground).
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
+  // The current world's pointer with its owner, for the few that must see
+  // every press (a touch effect, an item following the finger it was lifted by).
+  static engine::Press GetPress();
+  static PressOwner GetPressOwner();
   static Vec2 PointerScreenPosition();
   static Vec2 PointerWorldPosition();
   static bool GetBackKeyDown();
@@ -101,7 +128,7 @@ class Input : public InputStage {
   World& world;
   std::vector<Queued> queue;
   bool downThisFrame = false, upThisFrame = false, held = false, backThisFrame = false;
-  bool uiTookPress = false;
+  PressOwner owner = PressOwner::None;
   Vec2 position;
   Vec2 pressPosition, releasePosition;
   ObjectId pressed;

@@ -64,11 +64,11 @@ bool ClipPlaying(const engine::GameObject& object) {
 }
 
 bool TouchWentDown() {
-  return engine::Input::GetMouseButtonDown(0);
+  return engine::Input::GetPress().down;
 }
 
 bool TouchWentUp() {
-  return engine::Input::GetMouseButtonUp(0);
+  return engine::Input::GetPress().up;
 }
 
 engine::Vec2 TouchWorldPoint() {

@@ -28,7 +28,8 @@ void StopClip(engine::GameObject& object);
 bool ClipPlaying(const engine::GameObject& object);
 bool ClipSet(const engine::AudioClip& clip);
 
-// The primary touch this frame, in world units through the main camera.
+// The primary touch this frame, whoever owns its press (engine/input/Input.h),
+// in world units through the main camera.
 bool TouchWentDown();
 bool TouchWentUp();
 engine::Vec2 TouchWorldPoint();

@@ -30,11 +30,12 @@ void DrapItem::OnMouseDown() {
   if (IsCloseEyeWhenDrap) SetEyesClosed(true);
   if (ChangeSpriteOnMouseDown && SpriteRenderChange) SpriteRenderChange->sprite = Sprite_Down;
   if (IsRotateDrap) TiltTo(RotateValue, 0.3f);
+  // Only the front-most collider under the finger gets here, never after a UI press.
+  PickUp();
 }
 
 void DrapItem::Update() {
   if (GamePaused(*this)) return;
-  if (TouchWentDown() && ColliderContains(Object(), TouchWorldPoint())) PickUp();
   if (moving) Follow();
   if (TouchWentUp() && moving) {
     moving = false;

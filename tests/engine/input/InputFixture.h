@@ -31,7 +31,7 @@ struct TouchLog : engine::Component {
   void OnMouseUp() override { Journal().push_back(Stamp("up")); }
   void OnMouseUpAsButton() override { Journal().push_back(Stamp("button")); }
   void Update() override {
-    if (logUpdates) Journal().push_back(Stamp(engine::Input::GetMouseButtonDown(0) ? "update-pressed" : "update"));
+    if (logUpdates) Journal().push_back(Stamp(engine::Input::GetPress().down ? "update-pressed" : "update"));
   }
 };
 

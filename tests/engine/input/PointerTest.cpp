@@ -129,15 +129,16 @@ TEST_F(InputTest, BackKeyForOneFrameAndFocusChangesBroadcastOnce) {
   EXPECT_EQ(log->lines, (std::vector<std::string>{"blur", "pause", "focus", "resume"}));
 }
 
-// Follows the pointer while pressed, as a draggable item does.
+// Follows the pointer while pressed, as a draggable item does: lifted by its
+// own press, dropped when that press lifts.
 struct Follower : engine::Component {
   bool moving = false;
   std::vector<std::string> touched;
+  void OnMouseDown() override { moving = true; }
   void Update() override {
-    if (engine::Input::GetMouseButtonDown(0) && GetComponent<engine::Collider2D>()->OverlapPoint(engine::Input::PointerWorldPosition()))
-      moving = true;
-    if (moving) Object().SetPosition(engine::Input::PointerWorldPosition());
-    if (engine::Input::GetMouseButtonUp(0)) moving = false;
+    engine::Press press = engine::Input::GetPress();
+    if (moving) Object().SetPosition(press.world);
+    if (press.up) moving = false;
   }
   void OnTriggerEnter2D(engine::Collider2D& other) override { touched.push_back(other.Object().Name()); }
 };
@@ -162,11 +163,20 @@ TEST_F(InputTest, ScriptedDragCarriesAnItemOntoItsTargetOverTheGivenTime) {
   EXPECT_EQ(follower->touched, std::vector<std::string>{"Mouth"});
   EXPECT_FALSE(follower->moving);
 
+  // A press on a collider belongs to it: the pointer helpers for presses nobody
+  // owns stay quiet, the whole press is still there to ask about.
   finger.Press(*target);
   finger.Hold(1.f);
-  EXPECT_TRUE(engine::Input::GetMouseButton(0));
-  EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(engine::Input::GetMouseButton(0));
+  EXPECT_TRUE(engine::Input::GetPress().held);
+  EXPECT_FALSE(engine::Input::GetPress().down);
+  EXPECT_EQ(engine::Input::GetPressOwner(), engine::PressOwner::Collider);
   EXPECT_EQ(world.Time().frameCount - before, 32 + 1 + 60);
+  finger.Release();
+  EXPECT_FALSE(engine::Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(engine::Input::GetPress().up);
+  finger.Press(engine::Vec2{-4, 2.5f});  // empty ground
+  EXPECT_TRUE(engine::Input::GetMouseButton(0));
   finger.Release();
   EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
 }

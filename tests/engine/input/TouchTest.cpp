@@ -141,5 +141,56 @@ TEST_F(InputTest, PressTakenByTheUiReachesNoCollider) {
   EXPECT_EQ(seen, (std::vector<engine::PointerAction>{engine::PointerAction::Down, engine::PointerAction::Up}));
 }
 
+// What game code sees of one press: who owns it, which handler ran, and what
+// the pointer helpers for unowned presses say, from down to up.
+struct OwnerCase {
+  const char* name;
+  Vec2 at;
+  engine::PressOwner owner;
+  std::vector<std::string> journal;
+  bool helpersSeeIt;  // GetMouseButtonDown / GetMouseButton / GetMouseButtonUp
+};
+void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
+
+class Ownership : public InputTest, public ::testing::WithParamInterface<OwnerCase> {};
+
+// A button covers the screen's top-left corner (over item Under); Back and
+// Front overlap at (2, 0), Front created later and so in front.
+TEST_P(Ownership, EachPressHasOneOwnerFromDownToUp) {
+  const OwnerCase& c = GetParam();
+  Touchable("Under", {-4, 2});
+  Touchable("Back", {2, 0});
+  Touchable("Front", {2.2f, 0});
+  input->uiPointer = [](engine::PointerAction, Vec2 screen) { return screen.x < 200 && screen.y < 200; };
+  struct Seen {
+    bool down, held, up;
+  } seen{};
+  finger.Press(c.at);
+  seen.down = engine::Input::GetMouseButtonDown(0);
+  EXPECT_EQ(engine::Input::GetPressOwner(), c.owner);
+  EXPECT_TRUE(engine::Input::GetPress().down);
+  finger.Hold(0.1f);
+  seen.held = engine::Input::GetMouseButton(0);
+  EXPECT_EQ(engine::Input::GetPress().owner, c.owner) << "the owner keeps the press";
+  finger.Release();
+  seen.up = engine::Input::GetMouseButtonUp(0);
+  EXPECT_TRUE(engine::Input::GetPress().up);
+  finger.Frames(1);
+  EXPECT_EQ(engine::Input::GetPressOwner(), engine::PressOwner::None) << "between presses nobody owns anything";
+
+  EXPECT_EQ(Unstamped(), c.journal);
+  EXPECT_EQ(seen.down, c.helpersSeeIt);
+  EXPECT_EQ(seen.held, c.helpersSeeIt);
+  EXPECT_EQ(seen.up, c.helpersSeeIt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ownership,
+    ::testing::Values(OwnerCase{"UiButtonOverAnItem", Vec2{-4, 2}, engine::PressOwner::UI, {}, false},
+                      OwnerCase{"TwoOverlappingItems", Vec2{2.1f, 0}, engine::PressOwner::Collider,
+                                {"down Front", "up Front", "button Front"}, false},
+                      OwnerCase{"EmptyGround", Vec2{0, -2}, engine::PressOwner::None, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace inputtest

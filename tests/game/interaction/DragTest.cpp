@@ -249,16 +249,19 @@ TEST_F(DragFixture, FrozenClockNeitherPicksUpNorNoticesTheRelease) {
   EXPECT_NEAR(item->Position().x, -1, 1e-3f) << "follows the finger again";
 }
 
-TEST_F(DragFixture, OverlappingItemsAreBothPickedUp) {
+// One finger lifts one item: the front-most under it (here the twin, drawn
+// above the soap), never the one behind.
+TEST_F(DragFixture, OverlappingItemsOnlyTheFrontOneIsPickedUp) {
   auto* twin = game.World().CreateObject("Twin");
   twin->SetLocalPosition(kHome + engine::Vec2{0.2f, 0});
+  twin->AddComponent<engine::SpriteRenderer>()->order = kBase + 5;
   twin->AddComponent<engine::CircleCollider2D>()->radius = 0.5f;
   auto* twinDrap = twin->AddComponent<game::DrapItem>();
   finger.Press(kHome + engine::Vec2{0.1f, 0});
   finger.MoveTo(engine::Vec2{0, 0});
-  EXPECT_TRUE(drap->moving);
+  EXPECT_FALSE(drap->moving);
   EXPECT_TRUE(twinDrap->moving);
-  EXPECT_EQ(twin->Position(), item->Position());
+  EXPECT_NEAR(engine::Vec2::Distance(item->Position(), kHome), 0, 1e-3f) << "the soap stayed where it was";
   finger.Release();
   finger.Hold(1.1f);
   EXPECT_LT(engine::Vec2::Distance(twin->LocalPosition(), {0, 0}), 1e-3f) << "a home never set is (0, 0)";
