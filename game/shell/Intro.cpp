@@ -37,10 +37,10 @@ void Intro::PlayAudioPopup() {
   ++index;
   if (index == 1) {
     PlayAudio(AudioIntro1);
-    Invoke("PlayAudioPopup", std::max(0.f, AudioIntro1.Length()));
+    Invoke(&Intro::PlayAudioPopup, std::max(0.f, AudioIntro1.Length()));
   } else if (index == 2) {
     PlayAudio(AudioIntro2);
-    Invoke("ClosePopup", std::max(0.f, AudioIntro2.Length()) + 1.f);
+    Invoke(&Intro::ClosePopup, std::max(0.f, AudioIntro2.Length()) + 1.f);
   }
 }
 
@@ -52,7 +52,7 @@ void Intro::ClosePopup() {
   if (Popup) GetWorld().Destroy(Popup.Get());
   if (Character)
     if (auto* slide = Character->GetComponent<TweenManager>()) slide->MoveBackPositionDefault(true);
-  Invoke("DestroyIntro", 1.f);
+  Invoke(&Intro::DestroyIntro, 1.f);
 }
 
 void Intro::DestroyIntro() { GetWorld().Destroy(&Object()); }

@@ -7,7 +7,7 @@ namespace game {
 
 void OpeningScene::Start() {
   if (Sound* music = Sound::Find()) music->PlayOpening();
-  else Invoke("NextScreen", 3.f);
+  else Invoke(&OpeningScene::NextScreen, 3.f);
 }
 
 void OpeningScene::NextScreen() { LoadScene("Home"); }

@@ -21,7 +21,7 @@ void RandomHomeBG::Start() {
   Wait();
 }
 
-void RandomHomeBG::Wait() { Invoke("RandomEffect", engine::Random::Range(2.f, 4.f)); }
+void RandomHomeBG::Wait() { Invoke(&RandomHomeBG::RandomEffect, engine::Random::Range(2.f, 4.f)); }
 
 void RandomHomeBG::RandomEffect() {
   if (engine::Random::Range(1, 3) == 1) Swell();

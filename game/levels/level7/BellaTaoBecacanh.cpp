@@ -57,19 +57,19 @@ void BellaTaoBecacanh::CelebrateAt(engine::GameObject* place) {
 
 void BellaTaoBecacanh::ShowItem() {
   if (indexShow >= static_cast<int>(Items.size())) {
-    Invoke("ShowThink", 1.f);
+    Invoke(&BellaTaoBecacanh::ShowThink, 1.f);
     return;
   }
   PlayOnce(audioshow);
   if (auto* tool = Items[indexShow].Get()) tool->Object().SetActive(true);
   ++indexShow;
-  Invoke("ShowItem", 0.5f);
+  Invoke(&BellaTaoBecacanh::ShowItem, 0.5f);
 }
 
 void BellaTaoBecacanh::ShowThink() {
   if (auto* bubble = ObjectAt(Thinks, indexthink)) bubble->SetActive(true);
   if (indexthink < static_cast<int>(ThinkVoices.size())) PlayOnce(ThinkVoices[indexthink]);
-  Invoke("ActiveItem", 1.f);
+  Invoke(&BellaTaoBecacanh::ActiveItem, 1.f);
 }
 
 void BellaTaoBecacanh::ActiveItem() {
@@ -105,14 +105,14 @@ void BellaTaoBecacanh::CleanDone() {
   SmileOn(&Object());
   SmileIvyOrJustin();
   CelebrateAt(&Object());
-  Invoke("ShowThink", 2.5f);
+  Invoke(&BellaTaoBecacanh::ShowThink, 2.5f);
 }
 
 void BellaTaoBecacanh::RunActionTrangtri() {
   DestroyRunningThink();
   if (auto* held = ObjectAt(ItemTrangtriInHand, indextrangtri)) held->SetActive(true);
   SetState(HoldState(indextrangtri));
-  Invoke("FinishTrangtri", 1.3f);
+  Invoke(&BellaTaoBecacanh::FinishTrangtri, 1.3f);
 }
 
 void BellaTaoBecacanh::FinishTrangtri() {
@@ -129,14 +129,14 @@ void BellaTaoBecacanh::FinishTrangtri() {
     SmileOn(&Object());
     SmileIvyOrJustin();
   }
-  Invoke("ShowThink", delay);
+  Invoke(&BellaTaoBecacanh::ShowThink, delay);
   CelebrateAt(placed);
 }
 
 void BellaTaoBecacanh::RunActionDoca() {
   DestroyRunningThink();
   SetState(5);
-  Invoke("DoneActionDoca", 2.f);
+  Invoke(&BellaTaoBecacanh::DoneActionDoca, 2.f);
 }
 
 void BellaTaoBecacanh::DoneActionDoca() {
@@ -145,7 +145,7 @@ void BellaTaoBecacanh::DoneActionDoca() {
   SmileOn(&Object());
   SmileIvyOrJustin();
   CelebrateAt(&Object());
-  Invoke("ShowThink", 2.5f);
+  Invoke(&BellaTaoBecacanh::ShowThink, 2.5f);
 }
 
 void BellaTaoBecacanh::RunActionChocaan() {
@@ -159,7 +159,7 @@ void BellaTaoBecacanh::DoneActionChocaan() {
   SmileOn(&Object());
   SmileIvyOrJustin();
   CelebrateAt(&Object());
-  Invoke("FinishScreenCurrent", 6.f);
+  Invoke(&BellaTaoBecacanh::FinishScreenCurrent, 6.f);
 }
 
 void BellaTaoBecacanh::FinishScreenCurrent() {

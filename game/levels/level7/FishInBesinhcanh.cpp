@@ -14,7 +14,7 @@ void FishInBesinhcanh::CheckEat() {
   if (!EnableEat) return;
   EnableEat = false;
   SetState(*this, 1);
-  Invoke("DF", 8.f);
+  Invoke(&FishInBesinhcanh::DF, 8.f);
 }
 
 void FishInBesinhcanh::DF() { SetState(*this, 0); }
