@@ -27,14 +27,14 @@ void ZoomLv5::Move(int state, const engine::AudioClip& clip) {
 
 void ZoomLv5::ZoomFruit() {
   Move(1, zoomout);
-  Invoke("ActiveButtonFruit", kButtonWakeSeconds);
+  Invoke(&ZoomLv5::ActiveButtonFruit, kButtonWakeSeconds);
 }
 
 void ZoomLv5::ZoomFruitBack() { Move(2, zoomin); }
 
 void ZoomLv5::ZoomPizza() {
   Move(3, zoomout);
-  Invoke("ActiveButtonPizza", kButtonWakeSeconds);
+  Invoke(&ZoomLv5::ActiveButtonPizza, kButtonWakeSeconds);
 }
 
 void ZoomLv5::ZoomPizzaBack() { Move(4, zoomin); }

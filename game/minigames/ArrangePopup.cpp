@@ -14,7 +14,7 @@ constexpr float kCheckAfterSeconds = 1.f;
 void ArrangePopup::DoneStepIndex(int indexStep) {
   if (indexStep >= 0 && static_cast<std::size_t>(indexStep) < IsDoneSteps.size())
     IsDoneSteps[static_cast<std::size_t>(indexStep)] = true;
-  Invoke("CheckDoneGrAfterFinishStep", kCheckAfterSeconds);
+  Invoke(&ArrangePopup::CheckDoneGrAfterFinishStep, kCheckAfterSeconds);
 }
 
 void ArrangePopup::CheckDoneGrAfterFinishStep() {

@@ -40,7 +40,7 @@ void PopUpXephinh::CheckDonePopup() {
     return;
   }
   Object().SetLocalScale({0, 0});
-  Invoke("FinishXephinh", kNextGroupAfterSeconds);
+  Invoke(&PopUpXephinh::FinishXephinh, kNextGroupAfterSeconds);
 }
 
 void PopUpXephinh::FinishXephinh() {

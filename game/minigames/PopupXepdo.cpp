@@ -29,8 +29,8 @@ void PopupXepdo::ShowElement() {
   IsShowElement = true;
   for (const engine::ObjectRef& t : Targets)
     if (auto* o = t.Get()) o->SetActive(true);
-  Invoke("ShowAllItem", 0.f);
-  Invoke("ShowButtonClose", kCloseButtonAfterSeconds);
+  Invoke(&PopupXepdo::ShowAllItem, 0.f);
+  Invoke(&PopupXepdo::ShowButtonClose, kCloseButtonAfterSeconds);
 }
 
 void PopupXepdo::ShowAllItem() {

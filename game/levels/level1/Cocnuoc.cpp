@@ -47,7 +47,7 @@ void Cocnuoc::OnTriggerEnter2D(engine::Collider2D& other) {
   Object().SetParent(&other.Object(), false);
   Object().SetLocalPosition(kAtMouth);
   PlayLoopIfQuiet(Object(), audioxucmieng);
-  Invoke("MoveBack", kRinseSeconds);
+  Invoke(&Cocnuoc::MoveBack, kRinseSeconds);
 }
 
 void Cocnuoc::MoveBack() {
@@ -55,7 +55,7 @@ void Cocnuoc::MoveBack() {
   Object().SetParent(home.Get(), true);
   if (auto* foam = Bubbleeff.Get()) GetWorld().Destroy(foam);
   if (auto* slide = GetComponent<TweenManager>()) slide->MoveBackPositionDefault(false);
-  Invoke("Done", kBackToSmileSeconds);
+  Invoke(&Cocnuoc::Done, kBackToSmileSeconds);
 }
 
 void Cocnuoc::Done() {
@@ -67,12 +67,12 @@ void Cocnuoc::Done() {
   if (auto* m = mouth.Get()) m->mstate = Mouth::MyState::_Cuoi;
   StopOwnSound(Object());
   if (auto* e = effmanager.Get(); e && mouth.Get()) e->CreatEff(&mouth->Object());
-  Invoke("ZoomNho", kSmileToZoomSeconds);
+  Invoke(&Cocnuoc::ZoomNho, kSmileToZoomSeconds);
 }
 
 void Cocnuoc::ZoomNho() {
   if (auto* z = zoom.Get()) z->Thunho();
-  Invoke("Next", kZoomToNextSeconds);
+  Invoke(&Cocnuoc::Next, kZoomToNextSeconds);
 }
 
 void Cocnuoc::Next() {

@@ -25,7 +25,7 @@ void DrapLuoc::DoneItem() {
   if (auto* drag = GetComponent<DrapItem>()) drag->StopMove(true);
   if (auto* c = charcontrol.Get()) c->Smile();
   if (auto* slide = GetComponent<TweenManager>()) slide->MoveBackPositionDefault(false);
-  Invoke("Next", kNextAfterSeconds);
+  Invoke(&DrapLuoc::Next, kNextAfterSeconds);
 }
 
 void DrapLuoc::Next() {
