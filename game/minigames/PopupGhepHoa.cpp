@@ -22,13 +22,13 @@ void PopupGhepHoa::Show() {
   closing = false;
   PlayPanelClip(Object(), audiozoomout, true);
   if (auto* r = root.Get()) GrowPanel(*r, 1.f, engine::Ease::Linear);
-  if (!IsActiveFirst) Invoke("ActiveItem", 1.f);
+  if (!IsActiveFirst) Invoke(&PopupGhepHoa::ActiveItem, 1.f);
 }
 
 void PopupGhepHoa::ActiveItem() {
   if (indexActive >= static_cast<int>(ItemDrapActive.size())) {
     IsFinishGr = true;
-    Invoke("ShowEffDone", 1.f);
+    Invoke(&PopupGhepHoa::ShowEffDone, 1.f);
     return;
   }
   IsActiveFirst = true;
@@ -39,7 +39,7 @@ void PopupGhepHoa::ActiveItem() {
 void PopupGhepHoa::ShowEffDone() {
   SetActiveIfSet(BinhHoaOld, false);
   SetActiveIfSet(BinhHoaEff, true);
-  Invoke("FinishEffDone", 3.f);
+  Invoke(&PopupGhepHoa::FinishEffDone, 3.f);
 }
 
 void PopupGhepHoa::FinishEffDone() {

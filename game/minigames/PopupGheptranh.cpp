@@ -10,7 +10,7 @@ namespace game {
 
 void PopupGheptranh::DoneStepIndex(int indexStep) {
   SetFlag(IsDoneSteps, indexStep);
-  Invoke("CheckDoneGrAfterFinishStep", 1.f);
+  Invoke(&PopupGheptranh::CheckDoneGrAfterFinishStep, 1.f);
 }
 
 void PopupGheptranh::CheckDoneGrAfterFinishStep() {

@@ -26,7 +26,7 @@ void ToyPuzzlePopup::DoneStep(int index, engine::GameObject* t) {
   SetFlag(IsDoneActions, index);
   PraisePiece(soundplay.Get(), babycontrol.Get());
   if (auto* e = effmanager.Get()) e->CreatEff(t);
-  if (AllSet(IsDoneActions)) Invoke("ClosePopup", 1.f);
+  if (AllSet(IsDoneActions)) Invoke(&ToyPuzzlePopup::ClosePopup, 1.f);
 }
 
 void ToyPuzzlePopup::ClosePopup() {

@@ -8,7 +8,7 @@ namespace game {
 
 void BellaChoiTau::ShowThink() {
   if (auto* bubble = mythink.Get()) bubble->SetActive(true);
-  Invoke("ShowThinkDone", 2.f);
+  Invoke(&BellaChoiTau::ShowThinkDone, 2.f);
 }
 
 void BellaChoiTau::ShowThinkDone() {
@@ -18,7 +18,7 @@ void BellaChoiTau::ShowThinkDone() {
 
 void BellaChoiTau::Smile() {
   if (auto* b = GetComponent<BabyControl>()) b->Smile();
-  Invoke("FinishScreenCurrent", 2.f);
+  Invoke(&BellaChoiTau::FinishScreenCurrent, 2.f);
 }
 
 void BellaChoiTau::FinishScreenCurrent() {

@@ -18,7 +18,7 @@ void SetMouth(BabyControl* baby, MouthBaby::MyState state) {
 
 void JustinChoiRobot::ShowThink() {
   if (auto* bubble = mythink.Get()) bubble->SetActive(true);
-  Invoke("ShowThinkDone", 2.f);
+  Invoke(&JustinChoiRobot::ShowThinkDone, 2.f);
 }
 
 void JustinChoiRobot::ShowThinkDone() {
@@ -36,7 +36,7 @@ void JustinChoiRobot::Smile() {
   auto* baby = GetComponent<BabyControl>();
   SetMouth(baby, MouthBaby::MyState::_Cuoi);
   if (baby) baby->PlayAudioSmile();
-  Invoke("Next", 3.f);
+  Invoke(&JustinChoiRobot::Next, 3.f);
 }
 
 void JustinChoiRobot::Next() {

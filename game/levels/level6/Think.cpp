@@ -8,7 +8,7 @@ namespace game {
 
 void Think::ShowThink() {
   if (auto* bubble = mythink.Get()) bubble->SetActive(true);
-  Invoke("ShowThinkDone", 2.f);
+  Invoke(&Think::ShowThinkDone, 2.f);
 }
 
 void Think::ShowThinkDone() {
@@ -18,7 +18,7 @@ void Think::ShowThinkDone() {
 
 void Think::Done() {
   if (auto* b = GetComponent<BabyControl>()) b->Smile();
-  Invoke("Next", 3.f);
+  Invoke(&Think::Next, 3.f);
 }
 
 void Think::Next() {
