@@ -81,7 +81,8 @@ RemoteConfig::~RemoteConfig() {
 }
 
 void RemoteConfig::CheckAndFixAvailability(std::function<void(RemoteConfigAvailability)> done) {
-  auto result = AddressUsable(address) ? RemoteConfigAvailability::Available : RemoteConfigAvailability::UnavailableNoAddress;
+  auto result = AddressUsable(address) || address.empty() ? RemoteConfigAvailability::Available
+                                                          : RemoteConfigAvailability::UnavailableNoAddress;
   queued.push_back([done = std::move(done), result] {
     if (done) done(result);
   });

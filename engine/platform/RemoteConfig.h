@@ -14,6 +14,9 @@
 
 namespace engine {
 
+// With no address at all the service is available offline: the defaults and
+// the values activated on earlier runs stand, and a fetch fails at once
+// without a request. An address that is not http or https is unusable.
 enum class RemoteConfigAvailability { Available, UnavailableNoAddress };
 
 enum class FetchOutcome { Completed, Failed, Cancelled };
@@ -39,7 +42,7 @@ class RemoteConfig {
   RemoteConfig(const RemoteConfig&) = delete;
   RemoteConfig& operator=(const RemoteConfig&) = delete;
 
-  // Available when an http or https address is configured.
+  // Available when an http or https address is configured, or none at all.
   void CheckAndFixAvailability(std::function<void(RemoteConfigAvailability)> done);
   void SetDefaults(std::map<std::string, std::string> defaults, std::function<void()> done = {});
   // Fetches unless the last successful fetch is younger than the cache lifetime
@@ -50,6 +53,8 @@ class RemoteConfig {
   void Activate(std::function<void(bool changed)> done = {});
 
   const FetchInfo& Info() const { return info; }
+  // Where the next fetch asks (tests point it at a loopback server).
+  void SetAddress(std::string value) { address = std::move(value); }
   // The active value, else the default, else "".
   std::string GetString(const std::string& key) const;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
+#include "game/base/ParentalGate.h"
 #include "game/base/Settings.h"
 
 namespace game {
@@ -90,7 +91,9 @@ void MyAdsManager::ShowInterStitial() {
 }
 
 void MyAdsManager::ShowMoreGame() {
-  if (engine::Device* device = engine::Platform().device) device->OpenUrl(myURL);
+  ParentalGate::Ask([] {
+    if (engine::Device* device = engine::Platform().device) device->OpenUrl(myURL);
+  });
 }
 
 void MyAdsManager::CreateAndLoadReward(Callback failCallback, Callback loadOk) {

@@ -1,6 +1,8 @@
 #include "game/shell/ButtonControl.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Canvas.h"
+#include "game/remote/MoreGameInManager.h"
 #include "engine/platform/Services.h"
 #include "game/ads/MyAdsManager.h"
 #include "game/base/Paused.h"
@@ -62,6 +64,25 @@ void ButtonControl::TownMap() {
   LoadScene("TownMap");
 }
 
+void ButtonControl::MoreGame() {
+  MoreGameInManager* manager = MoreGameInManager::Instace;
+  if (!manager) return;
+  engine::GameObject* canvas = nullptr;
+  engine::GameObject* anyCanvas = nullptr;
+  for (engine::Canvas* c : engine::UiInputReceivers(GetWorld())) {
+    if (!c->Object().ActiveInHierarchy()) continue;
+    if (c->Object().Name() == "Canvas") canvas = &c->Object();
+    if (!anyCanvas) anyCanvas = &c->Object();
+  }
+  manager->OpenPopup(canvas ? canvas : anyCanvas);
+}
+
+void ButtonControl::MoreGamesPage() {
+  if (GamePaused()) return;
+  MyAdsManager::HideBanner();
+  LoadScene("MoreGames");
+}
+
 void ButtonControl::HideBanner() { MyAdsManager::HideBanner(); }
 
 void ButtonControl::QuitGame() {
@@ -81,6 +102,8 @@ void ButtonControl::Reflect(engine::TypeBuilder<ButtonControl>& t) {
   t.Method("Credits", &ButtonControl::Credits);
   t.Method("Terms", &ButtonControl::Terms);
   t.Method("TownMap", &ButtonControl::TownMap);
+  t.Method("MoreGame", &ButtonControl::MoreGame);
+  t.Method("MoreGamesPage", &ButtonControl::MoreGamesPage);
   t.Method("HideBanner", &ButtonControl::HideBanner);
   t.Method("QuitGame", &ButtonControl::QuitGame);
 }

@@ -19,6 +19,10 @@ class ButtonControl : public engine::Component {
   void Credits();
   void Terms();
   void TownMap();
+  // The grown-ups' page of the maker's other games (from the settings group).
+  void MoreGamesPage();
+  // The more-games popup over this scene's UI; works while the clock is 0.
+  void MoreGame();
   void HideBanner();
   void QuitGame();
 

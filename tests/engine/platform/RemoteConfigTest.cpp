@@ -140,17 +140,26 @@ TEST_F(RemoteConfigLoopback, ThrottlingAndTheCacheLifetimeSpareTheServer) {
 TEST(RemoteConfig, AvailabilityAndConfirmationsArriveOnPoll) {
   ScriptedHttpClient http;
   MemorySettingsStore persist;
-  RemoteConfig none(http, persist, "");
+  RemoteConfig none(http, persist, "");  // offline: works from its defaults
+  RemoteConfig bad(http, persist, "ftp://127.0.0.1/config");
   RemoteConfig some(http, persist, "http://127.0.0.1:9/config");
   std::vector<RemoteConfigAvailability> seen;
   bool defaultsDone = false;
   none.CheckAndFixAvailability([&](RemoteConfigAvailability a) { seen.push_back(a); });
+  bad.CheckAndFixAvailability([&](RemoteConfigAvailability a) { seen.push_back(a); });
   some.CheckAndFixAvailability([&](RemoteConfigAvailability a) { seen.push_back(a); });
   some.SetDefaults({{"k", "v"}}, [&] { defaultsDone = true; });
   EXPECT_TRUE(seen.empty());
   none.Poll();
+  bad.Poll();
   some.Poll();
-  EXPECT_EQ(seen, (std::vector{RemoteConfigAvailability::UnavailableNoAddress, RemoteConfigAvailability::Available}));
+  EXPECT_EQ(seen, (std::vector{RemoteConfigAvailability::Available, RemoteConfigAvailability::UnavailableNoAddress,
+                               RemoteConfigAvailability::Available}));
+  std::optional<FetchOutcome> offline;
+  none.Fetch(std::chrono::seconds(0), [&](FetchOutcome o) { offline = o; });
+  none.Poll();
+  EXPECT_EQ(offline, FetchOutcome::Failed);
+  EXPECT_TRUE(http.Requests().empty()) << "no address: nothing leaves the machine";
   EXPECT_TRUE(defaultsDone);
   EXPECT_EQ(some.GetString("k"), "v");
 
