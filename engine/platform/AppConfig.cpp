@@ -67,8 +67,10 @@ AppConfig AppConfig::Defaults() {
   c.storePageUrl = "https://store.example.invalid/developer/tinyday";
   c.homePageUrl = "https://tinyday.example.invalid/";
   c.connectivityCheckUrl = "";
-  c.remoteConfigUrl = "https://config.tinyday.example.invalid/remote-config.json";
-  c.moreGamesListUrl = "https://config.tinyday.example.invalid/more-games.json";
+  // Offline by default: no remote configuration and no list download outside
+  // the release profile, so a development or test run sends nothing.
+  c.remoteConfigUrl = "";
+  c.moreGamesListUrl = "";
   return c;
 }
 

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path shipped = fs::path(TINYDAY_SOURCE_ASSETS) / "config";
 
-TEST(AppConfig, ShippedFilesReadCleanlyAndReleaseFillsTheConnectivityCheck) {
+TEST(AppConfig, ShippedFilesReadCleanlyAndReleaseFillsTheConnectivityCheckAndTheRemoteAddresses) {
   LogCapture log;
   AppConfig dev = AppConfig::LoadFiles(shipped / "app.json");
   AppConfig release = AppConfig::LoadFiles(shipped / "app.json", shipped / "release.json");
@@ -21,8 +21,14 @@ TEST(AppConfig, ShippedFilesReadCleanlyAndReleaseFillsTheConnectivityCheck) {
   EXPECT_EQ(dev, AppConfig::Defaults()) << "the file and the built-in defaults agree";
   EXPECT_EQ(dev.connectivityCheckUrl, "") << "no connectivity gate outside release";
   EXPECT_TRUE(release.connectivityCheckUrl.starts_with("https://"));
+  EXPECT_EQ(dev.remoteConfigUrl, "") << "offline outside release: nothing is fetched";
+  EXPECT_EQ(dev.moreGamesListUrl, "");
+  EXPECT_TRUE(release.remoteConfigUrl.starts_with("https://"));
+  EXPECT_TRUE(release.moreGamesListUrl.starts_with("https://"));
   AppConfig releaseRest = release;
   releaseRest.connectivityCheckUrl = "";
+  releaseRest.remoteConfigUrl = "";
+  releaseRest.moreGamesListUrl = "";
   EXPECT_EQ(releaseRest, dev) << "the profile changes only what it names";
   for (const std::string* id : {&dev.bannerAdUnitId, &dev.interstitialAdUnitId, &dev.rewardedAdUnitId})
     EXPECT_TRUE(id->starts_with("ca-app-pub-3940256099942544/")) << "test units only: " << *id;
