@@ -226,3 +226,25 @@ TEST(QuitDialog, BackTwiceBringsTheBannerBackAfterThreeSecondsAndQuitEndsTheGame
 }
 
 }  // namespace
+
+namespace {
+
+// The back key opens the quit dialog in every scene a child can reach, levels
+// included: each scene file carries the dialog's template. (Boot hands over in
+// its first frame; dev/ scenes are for developers.)
+TEST(QuitDialog, EverySceneCarriesIt) {
+  testsupport::TestGame game;  // sets the asset roots: {generated, source}
+  const fs::path scenes = engine::Paths::AssetRoots().back() / "scenes";
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(scenes)) {
+    if (entry.path().extension() != ".json" || entry.path().stem() == "Boot") continue;
+    std::ifstream in(entry.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"shell/QuitDialog\""), std::string::npos)
+        << entry.path().filename() << " has no quit dialog: add { \"template\": \"shell/QuitDialog\" } to its objects";
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
+}
+
+}  // namespace
