@@ -4,10 +4,11 @@
 #include "game/characters/CharacterTypes.h"
 #include "game/effects/EffectsTypes.h"
 #include "game/interaction/InteractionTypes.h"
+#include "game/levels/kit/LevelKitTypes.h"
 #include "game/minigames/MinigamesTypes.h"
+#include "game/remote/RemoteTypes.h"
 #include "game/shell/FinishScreen.h"
 #include "game/shell/ShellTypes.h"
-#include "game/remote/RemoteTypes.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterShellTypes();
   RegisterAdsTypes();
   RegisterRemoteTypes();
+  RegisterLevelKitTypes();
   RegisterLevelTypes();
 }
 

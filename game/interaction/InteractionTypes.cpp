@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/CheckShowGR.h"
+#include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/DrapToShowAction.h"
 #include "game/interaction/GetHelpWithName.h"
@@ -22,6 +23,7 @@ void RegisterInteractionTypes() {
   engine::Registry::Register<DrapItem>("DrapItem");
   engine::Registry::Register<GetLocalPosToUseDrap>("GetLocalPosToUseDrap");
   engine::Registry::Register<ActiveToPlay>("ActiveToPlay");
+  engine::Registry::Register<DragHint>("DragHint");
   engine::Registry::Register<GetHelpWithName>("GetHelpWithName");
   engine::Registry::Register<ShowHelps>("ShowHelps");
   engine::Registry::Register<ShowHelpMulti>("ShowHelpMulti");

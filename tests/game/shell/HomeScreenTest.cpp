@@ -240,11 +240,16 @@ TEST(QuitDialog, EverySceneCarriesIt) {
     if (entry.path().extension() != ".json" || entry.path().stem() == "Boot") continue;
     std::ifstream in(entry.path());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("\"shell/QuitDialog\""), std::string::npos)
+    // A level scene has it through the level frame it stands in.
+    EXPECT_TRUE(text.find("\"shell/QuitDialog\"") != std::string::npos ||
+                text.find("\"levels/Level\"") != std::string::npos)
         << entry.path().filename() << " has no quit dialog: add { \"template\": \"shell/QuitDialog\" } to its objects";
     ++checked;
   }
   EXPECT_GE(checked, 10);
+  std::ifstream frame(engine::Paths::AssetRoots().back() / "templates" / "levels" / "Level.json");
+  std::string text((std::istreambuf_iterator<char>(frame)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"shell/QuitDialog\""), std::string::npos) << "the level frame carries the dialog";
 }
 
 }  // namespace

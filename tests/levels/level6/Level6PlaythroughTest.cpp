@@ -60,7 +60,7 @@ TEST_F(Level6, PlaysTheThreeWishesToTheFinishPopup) {
   auto* scissors = Get(F + "Scissors");
   auto* justin = Get("Justin");
   auto* bella = Get("Bella");
-  auto* finish = Get("Canvas/PopupFinish");
+  auto* finish = Get("Level/Canvas/PopupFinish");
 
   // Ivy's wish shows at once; 2 s later the vase icon wakes.
   game.RunFrames(1);

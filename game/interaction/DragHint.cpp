@@ -1,0 +1,49 @@
+#include "game/interaction/DragHint.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/tween/Ease.h"
+
+namespace game {
+
+void DragHint::Awake() { restLocal = Object().LocalPosition(); }
+
+void DragHint::OnDisable() {
+  Object().SetLocalPosition(restLocal);
+  clock = 0;
+}
+
+engine::Vec2 DragHint::RestWorld() const {
+  engine::GameObject* parent = Object().Parent();
+  return parent ? parent->TransformPoint(restLocal) : restLocal;
+}
+
+engine::Vec2 DragHint::TripEnd() const {
+  engine::GameObject* to = target.Get();
+  if (!to) return RestWorld();
+  // The hand keeps its place beside the item, so it points where the item lands.
+  engine::GameObject* item = Object().Parent();
+  engine::Vec2 beside = item ? RestWorld() - item->Position() : engine::Vec2{};
+  return to->Position() + beside + targetOffset;
+}
+
+void DragHint::Update() {
+  const float trip = restSeconds + travelSeconds + arriveSeconds;
+  clock += GetWorld().Time().deltaTime;
+  if (clock >= trip) clock -= trip;
+  float t = std::clamp((clock - restSeconds) / travelSeconds, 0.f, 1.f);
+  engine::Vec2 from = RestWorld(), to = TripEnd();
+  float k = engine::Evaluate(engine::Ease::InOutQuad, t);
+  Object().SetPosition(from + (to - from) * k);
+}
+
+void DragHint::Reflect(engine::TypeBuilder<DragHint>& t) {
+  t.Field("target", &DragHint::target);
+  t.Field("targetOffset", &DragHint::targetOffset);
+  t.Field("restSeconds", &DragHint::restSeconds);
+  t.Field("travelSeconds", &DragHint::travelSeconds);
+  t.Field("arriveSeconds", &DragHint::arriveSeconds);
+}
+
+}  // namespace game

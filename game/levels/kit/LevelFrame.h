@@ -1,0 +1,29 @@
+#pragma once
+// The frame every level scene stands in (the root of the level skeleton,
+// assets/templates/levels/Level.json): the in-level home and replay buttons and
+// the finish popup's buttons, all set by the level's number. Replay reloads
+// the level at once (no loading scene, no advert); next goes on to level + 1
+// through the shell's usual way in (unlock, loading scene, advert). While the
+// next level's scene does not exist (the last level built so far, or level 10)
+// the next button hides itself rather than lead nowhere.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class LevelFrame : public engine::Component {
+ public:
+  int level = 0;               // this level's number, 1..10
+  engine::ObjectRef nextButton;   // the finish popup's next-level button
+
+  void Home();
+  void Replay();
+  // The next-level button's way on, after the connectivity gate (NextLevelHelper).
+  void PlayNext();
+
+  void Awake() override;
+  static void Reflect(engine::TypeBuilder<LevelFrame>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// What every level's steps do, in one place. A level script calls these
+// instead of wiring the scene's sound player and completion effects itself:
+// both are the level skeleton's own objects ("BGScreen", "EffManager"; see
+// assets/templates/levels/Level.json), found in the scene when needed.
+#include <functional>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class BabyControl;
+
+// A finished step: the praise clip of the scene's sound player and a
+// completion effect at `place` (at the scene's centre when null).
+void CelebrateStep(engine::GameObject* place);
+// The same, but the praise is either the clip or `smiler`'s smile, chosen by a
+// draw from [0, 2): 1 = clip, 0 = smile. A null smiler falls back to the clip.
+void CelebrateStep(engine::GameObject* place, BabyControl* smiler);
+
+// Hands over to the next step: ActiveToPlay.Active on `step` (hint on, touch
+// area on, waiting look). Nothing when it is gone or has no ActiveToPlay.
+void ActivateNext(engine::GameObject* step);
+inline void ActivateNext(const engine::ObjectRef& step) { ActivateNext(step.Get()); }
+
+// A looped sound on `object`'s own sound source (a running tap, a dryer). It
+// obeys the sound rule: with sound off it does not start, and StopLoop is
+// harmless. Nothing without a source or a clip.
+void StartLoop(engine::GameObject& object, const engine::AudioClip& clip);
+void StopLoop(engine::GameObject& object);
+
+// A timed step: `then` runs `seconds` of game time from now, unless `owner` is
+// gone or its object switched off by then (the routine ends with it). The wait
+// stands while the clock is 0 or an advert covers the game.
+void AfterSeconds(engine::Component& owner, float seconds, std::function<void()> then);
+
+// The scene's switch for an object: on/off when it is still there.
+void SetActiveIfThere(const engine::ObjectRef& object, bool on);
+// Destroys it when it is still there.
+void DestroyIfThere(const engine::ObjectRef& object);
+
+}  // namespace game

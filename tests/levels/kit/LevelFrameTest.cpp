@@ -1,0 +1,101 @@
+// The level frame every level stands in: the in-level home and replay buttons,
+// and the finish popup's next button set by the level's number. Played on
+// level 9's real scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Paths.h"
+#include "engine/scene/SceneManager.h"
+#include "game/base/Settings.h"
+#include "game/levels/kit/LevelFrame.h"
+#include "game/shell/FinishScreen.h"
+#include "tests/support/LevelFixture.h"
+
+namespace {
+
+struct Level9Frame : testsupport::LevelFixture {
+  Level9Frame() : LevelFixture(9) {}
+  std::vector<std::string> loaded;
+  void SetUp() override {
+    LevelFixture::SetUp();
+    engine::SceneManager::Get()->AddLoadedListener([this](const std::string& name) { loaded.push_back(name); });
+  }
+  void OpenFinishPopup() {
+    Get("Level/FinishScreen").GetComponent<game::FinishScreen>()->Finish();
+    game.RunSeconds(1);  // the popup grows in
+  }
+};
+
+TEST_F(Level9Frame, ReplayReloadsTheLevelAtOnceWithoutTheLoadingScene) {
+  game.RunSeconds(3);  // Bella has walked in
+  ASSERT_TRUE(Touchable(Get("gr1/Bella")));
+  TapUi(Get("Level/Canvas/Corner/BtnReplay"));
+  game.RunFrames(2);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Play9"});
+  EXPECT_FALSE(Touchable(Get("gr1/Bella"))) << "a fresh level: Bella walks in again";
+}
+
+TEST_F(Level9Frame, HomeGoesHome) {
+  TapUi(Get("Level/Canvas/Corner/BtnHome"));
+  game.RunFrames(2);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Home"});
+}
+
+TEST_F(Level9Frame, TheFinishPopupTakesOverTheCornerButtons) {
+  EXPECT_TRUE(Get("Level/Canvas/Corner").ActiveInHierarchy());
+  OpenFinishPopup();
+  EXPECT_TRUE(Get("Level/Canvas/PopupFinish").ActiveInHierarchy());
+  EXPECT_FALSE(Get("Level/Canvas/Corner").ActiveInHierarchy());
+  TapUi(Get("Level/Canvas/PopupFinish/Panel/BtnReplay"));
+  game.RunFrames(2);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Play9"});
+}
+
+TEST_F(Level9Frame, WhileLevel10IsNotBuiltTheNextButtonHidesAndNothingIsLogged) {
+  OpenFinishPopup();
+  EXPECT_FALSE(Get("Level/Canvas/PopupFinish/Panel/BtnNext").ActiveInHierarchy());
+  EXPECT_TRUE(Get("Level/Canvas/PopupFinish/Panel/BtnHome").ActiveInHierarchy());
+}
+
+TEST_F(Level9Frame, AStepThatDoesNotHappenIsReportedByName) {
+  Step("Bella walks in", [&] { return Touchable(Get("gr1/Bella")); }, 4);
+  try {
+    Step("the moon rises", [] { return false; }, 0.5f);
+    ADD_FAILURE() << "a missed step must end the test";
+  } catch (const testsupport::StepMissed& missed) {
+    std::string text = missed.what();
+    EXPECT_NE(text.find("\"the moon rises\" did not happen within 0.5 s"), std::string::npos) << text;
+    EXPECT_NE(text.find("the last step that happened: \"Bella walks in\""), std::string::npos) << text;
+  }
+}
+
+// With a scene "Play10" on the asset path, level 9's next button shows and
+// starts level 10 the usual way in: unlocked, through the loading scene.
+struct Level9FrameWithLevel10 : Level9Frame {
+  std::filesystem::path extra = game.DataDir() / "assets";
+  void SetUp() override {
+    std::filesystem::create_directories(extra / "scenes");
+    std::ofstream(extra / "scenes" / "Play10.json") << R"({"objects": []})";
+    std::vector<std::filesystem::path> roots = engine::Paths::AssetRoots();
+    roots.insert(roots.begin(), extra);
+    engine::Paths::SetAssetRoots(roots);
+    Level9Frame::SetUp();
+  }
+};
+
+TEST_F(Level9FrameWithLevel10, TheNextButtonStartsTheFollowingLevel) {
+  OpenFinishPopup();
+  auto& next = Get("Level/Canvas/PopupFinish/Panel/BtnNext");
+  ASSERT_TRUE(next.ActiveInHierarchy());
+  TapUi(next);
+  game.RunFrames(2);
+  ASSERT_FALSE(loaded.empty());
+  EXPECT_EQ(loaded.front(), "Loading");
+  EXPECT_EQ(game::Settings().GetInt(game::keys::UnlockLevel(10), 0), 1);
+}
+
+}  // namespace
