@@ -53,7 +53,7 @@ TEST_F(Level7, PlaysFromTheEmptyShelfToTheFinishPopup) {
   auto* script = bella->GetComponent<game::BellaTaoBecacanh>();
   auto* fish = Get("Tank/Fish");
   auto* fishScript = fish->GetComponent<game::FishInBesinhcanh>();
-  auto* popup = Get("Canvas/PopupFinish");
+  auto* popup = Get("Level/Canvas/PopupFinish");
 
   // Feeding before any food does nothing.
   fishScript->CheckEat();
