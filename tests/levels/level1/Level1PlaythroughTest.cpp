@@ -233,7 +233,7 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   game.RunSeconds(0.5f);
   Press(Get("Khunghinh/Save"));
   EXPECT_FALSE(frame->ActiveSelf());
-  Until([&] { return Get("Canvas/PopupFinish")->ActiveSelf(); }, 4, "the finish popup");
+  Until([&] { return Get("Level/Canvas/PopupFinish")->ActiveSelf(); }, 4, "the finish popup");
   game.RunSeconds(1);
   EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
 }
