@@ -22,6 +22,7 @@ void RegisterEngineTypes() {
   RegisterRenderTypes();
   RegisterAnimTypes();
   RegisterAudioTypes();
+  RegisterEaseNames();
   Registry::Register<PlatformOverlay>("PlatformOverlay");
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
+
 namespace engine {
 namespace {
 float OutBounce(float t) {
@@ -13,6 +15,16 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 }  // namespace
+
+void RegisterEaseNames() {
+  RegisterEnum<Ease>({{"OutQuad", Ease::OutQuad},
+                      {"Linear", Ease::Linear},
+                      {"InQuad", Ease::InQuad},
+                      {"InOutQuad", Ease::InOutQuad},
+                      {"OutBounce", Ease::OutBounce},
+                      {"InBounce", Ease::InBounce},
+                      {"OutBack", Ease::OutBack}});
+}
 
 float Evaluate(Ease ease, float t) {
   t = std::clamp(t, 0.f, 1.f);

@@ -6,4 +6,8 @@ enum class Ease { OutQuad, Linear, InQuad, InOutQuad, OutBounce, InBounce, OutBa
 
 float Evaluate(Ease ease, float t);
 
+// Names the eases for scene files ("OutQuad", "Linear", "InQuad", "InOutQuad",
+// "OutBounce", "InBounce", "OutBack"). Idempotent; RegisterEngineTypes calls it.
+void RegisterEaseNames();
+
 }  // namespace engine

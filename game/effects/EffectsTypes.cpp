@@ -1,7 +1,6 @@
 #include "game/effects/EffectsTypes.h"
 
 #include "engine/core/Registry.h"
-#include "engine/tween/Ease.h"
 #include "game/effects/BoxHelper.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/effects/LayerCustom.h"
@@ -18,16 +17,6 @@
 namespace game {
 
 void RegisterEffectsTypes() {
-  using engine::Ease;
-  // The tween module names no eases of its own; scenes write these.
-  if (engine::EnumNames<Ease>::names.empty())
-    engine::RegisterEnum<Ease>({{"OutQuad", Ease::OutQuad},
-                                {"Linear", Ease::Linear},
-                                {"InQuad", Ease::InQuad},
-                                {"InOutQuad", Ease::InOutQuad},
-                                {"OutBounce", Ease::OutBounce},
-                                {"InBounce", Ease::InBounce},
-                                {"OutBack", Ease::OutBack}});
   engine::RegisterEnum<TweenPress::ScaleType>({{"ScaleIn_Out", TweenPress::ScaleType::ScaleIn_Out},
                                                {"ScaleOut", TweenPress::ScaleType::ScaleOut},
                                                {"None", TweenPress::ScaleType::None}});

@@ -208,6 +208,18 @@ TEST_F(Calls, EasesStartAndEndWhereTheyShould) {
   EXPECT_LT(engine::Evaluate(engine::Ease::InBounce, 0.5f), 0.5f);
 }
 
+// Scene files name eases; the tween module owns the names.
+TEST_F(Calls, EaseNamesComeFromTheTweenModule) {
+  engine::EnumNames<engine::Ease>::names.clear();
+  engine::RegisterEaseNames();
+  std::vector<std::string> names;
+  for (auto& [name, value] : engine::EnumNames<engine::Ease>::names) {
+    names.push_back(name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"OutQuad", "Linear", "InQuad", "InOutQuad", "OutBounce", "InBounce",
+                                             "OutBack"}));
+}
+
 TEST(RandomSource, RangesAndSeeding) {
   engine::Random::Seed(42);
   std::vector<int> first;
