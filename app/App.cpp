@@ -51,11 +51,16 @@ bool PumpEvents(engine::World& world) {
 }  // namespace
 
 int Run(const Options& options) {
+  if (options.verbose) engine::Log::SetPrintLevel(engine::LogLevel::Debug);
   SetAssetRoots(options);
   if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
-  if (options.check) return engine::CheckAllAssets();
+  if (options.check) {
+    // The check's report is what was asked for.
+    if (engine::Log::PrintLevel() > engine::LogLevel::Info) engine::Log::SetPrintLevel(engine::LogLevel::Info);
+    return engine::CheckAllAssets();
+  }
 
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     engine::Log::Error(std::string("SDL did not start: ") + SDL_GetError());
@@ -73,17 +78,19 @@ int Run(const Options& options) {
     if (options.unlockAll)
       for (int level = 1; level <= 10; ++level) engine::Platform().settings->SetInt(game::keys::UnlockLevel(level), 1);
 
-    // A missing or broken scene has said so in an error line; the loop runs on an empty world.
-    engine::SceneManager::Get()->LoadSceneNow(options.scene);
+    // A missing or broken start scene has said so in an error line; running on
+    // an empty world would only hide the typo.
+    bool started = engine::SceneManager::Get()->LoadSceneNow(options.scene);
+    if (!started) code = 1;
 
-    int frameLimit = options.frames >= 0 ? options.frames : -1;
+    int frameLimit = !started ? 0 : options.frames >= 0 ? options.frames : -1;
     if (options.seconds >= 0) {
       int bySeconds = static_cast<int>(std::ceil(options.seconds / kFixedStep - 1e-4f));
       frameLimit = frameLimit >= 0 ? std::min(frameLimit, bySeconds) : bySeconds;
     }
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    bool captureWanted = !options.screenshot.empty();
+    bool captureWanted = started && !options.screenshot.empty();
     for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
       if (!PumpEvents(world)) break;
       Uint64 now = SDL_GetPerformanceCounter();

@@ -72,11 +72,13 @@ TEST_F(AppRun, HeadlessScreenshotShowsTheSceneSpritesAndUi) {
   EXPECT_EQ(Stderr().find("error"), std::string::npos) << Stderr();
 }
 
-TEST_F(AppRun, MissingSceneIsAnErrorLineAndAnEmptyFrameNotACrash) {
+// A start scene that does not exist (or does not load) is a developer's typo:
+// the run names it and fails, rather than showing an empty window.
+TEST_F(AppRun, UnknownStartSceneIsNamedAndTheRunFails) {
   fs::path shot = dir / "empty.png";
-  EXPECT_EQ(RunApp("--scene render_test/NoSuchScene --frames 2 --screenshot " + shot.string()), 0);
-  EXPECT_NE(Stderr().find("render_test/NoSuchScene"), std::string::npos) << Stderr();
-  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_EQ(RunApp("--scene NoSuchScene --frames 2 --screenshot " + shot.string()), 1);
+  EXPECT_NE(Stderr().find("scene \"NoSuchScene\" not found"), std::string::npos) << Stderr();
+  EXPECT_FALSE(fs::exists(shot));
 }
 
 TEST_F(AppRun, BadFlagsAreRefused) {
