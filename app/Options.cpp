@@ -13,7 +13,8 @@ template <class T> bool Number(std::string_view text, T& out) {
 
 const char* Usage() {
   return "usage: tinyday [--scene NAME] [--headless] [--frames N | --seconds S] [--screenshot FILE.png]\n"
-         "               [--check] [--data-dir DIR] [--asset-root DIR]... [--unlock-all]\n";
+         "               [--check] [--data-dir DIR] [--asset-root DIR]... [--unlock-all]\n"
+         "               [--verbose]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -32,6 +33,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     if (flag == "--headless") o.headless = true;
     else if (flag == "--check") o.check = true;
     else if (flag == "--unlock-all") o.unlockAll = true;
+    else if (flag == "--verbose") o.verbose = true;
     else if (flag == "--help" || flag == "-h") o.help = true;
     else if (flag == "--scene") {
       if (!value(v)) return std::nullopt;

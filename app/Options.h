@@ -16,6 +16,7 @@ struct Options {
   bool check = false;    // run the scene checker and exit with its result
   std::string dataDir;
   std::vector<std::string> assetRoots;  // searched before the built-in ones
+  bool verbose = false;    // print info and debug lines too (a normal run prints warnings and errors)
   bool unlockAll = false;  // mark every level as started, as if the child had played them all
   bool help = false;
 

@@ -116,7 +116,7 @@ class MixerOutput : public AudioOutput {
       chunk = Mix_LoadWAV(file->string().c_str());
       if (!chunk) Log::Error("audio: cannot decode " + file->string() + ": " + Mix_GetError());
     } else {
-      Log::Info("audio: no sound \"" + name + "\"");
+      Log::Warning("audio: no sound \"" + name + "\"");
     }
     chunks[name] = chunk;
     return chunk;

@@ -5,19 +5,33 @@
 namespace engine {
 namespace {
 LogCapture* currentCapture = nullptr;
+LogLevel printLevel = LogLevel::Warning;
+
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Error: return "error: ";
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Debug: return "debug: ";
+    default: return "";
+  }
 }
+}  // namespace
 
 void Record(LogLevel level, std::string_view text) {
   if (currentCapture) {
     currentCapture->lines.push_back({level, std::string(text)});
     if (!currentCapture->echo) return;
   }
-  std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(text.size()),
-               text.data());
+  if (level < printLevel) return;
+  std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
+void Log::Debug(std::string_view text) { Record(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Record(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Record(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Record(LogLevel::Error, text); }
+void Log::SetPrintLevel(LogLevel level) { printLevel = level; }
+LogLevel Log::PrintLevel() { return printLevel; }
 
 LogCapture::LogCapture(bool echo) : echo(echo), outer(currentCapture) { currentCapture = this; }
 LogCapture::~LogCapture() { currentCapture = outer; }

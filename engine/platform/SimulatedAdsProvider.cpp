@@ -155,7 +155,7 @@ void SimulatedAdsProvider::RefreshOverlay() {
   // kept between 50 and 90 pixels.
   overlay.bannerRect = {0, 0, w, std::clamp(std::round(h * 0.15f), 50.f, 90.f)};
   overlay.bannerVisible = banner.exists && banner.loaded && bannerShown;
-  overlay.bannerLabel = "TEST AD - simulated banner";
+  overlay.bannerLabel = "Ad";
   overlay.fullScreen = showing.kind;
   float closeAt = showing.kind == FullScreenAd::Rewarded ? options.rewardedDuration : options.interstitialCloseDelay;
   overlay.closeButtonIn = showing.kind == FullScreenAd::None ? 0 : std::max(0.f, closeAt - showing.elapsed);
@@ -163,9 +163,7 @@ void SimulatedAdsProvider::RefreshOverlay() {
   overlay.closeButtonRect = {w - 100, 20, 80, 80};
   overlay.rewardCountdown =
       showing.kind == FullScreenAd::Rewarded ? std::max(0.f, options.rewardedDuration - showing.elapsed) : 0;
-  overlay.fullScreenLabel = showing.kind == FullScreenAd::Interstitial ? "TEST AD - simulated interstitial"
-                            : showing.kind == FullScreenAd::Rewarded   ? "TEST AD - simulated rewarded ad"
-                                                                       : "";
+  overlay.fullScreenLabel = showing.kind == FullScreenAd::None ? "" : "Advertisement";
 }
 
 }  // namespace engine

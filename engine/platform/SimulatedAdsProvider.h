@@ -1,7 +1,7 @@
 #pragma once
 // The shipped ads provider: no network, no real adverts. It draws nothing itself;
 // its Overlay() is plain data that the renderer shows (a strip across the top, a
-// full-screen card), clearly labelled as a test advert, and the app routes taps
+// full-screen card), labelled as an advert (no test captions: a player sees it), and the app routes taps
 // to Tap()/TapClose(). Loads take a short delay; tests can force no fill, failed
 // loads and failed shows.
 #include <random>

@@ -78,12 +78,12 @@ void PlatformOverlay::Awake() {
   banner = Element(world, &root, "Banner", {0.5f, 1}, {0, 0}, {1000, 56}, {0.5f, 1});
   Fill(banner, kBannerFill);
   bannerText = Element(world, banner, "Label", {0.5f, 0.5f}, {}, {0, 0});
-  Label(bannerText, "TEST AD", 22, kAdInk);
+  Label(bannerText, "Ad", 22, kAdInk);
 
   fullScreen = Element(world, &root, "FullScreen", {0.5f, 0.5f}, {}, {0, 0});
   Fill(fullScreen, kFullFill);
   fullScreenText = Element(world, fullScreen, "Label", {0.5f, 0.5f}, {0, 40}, {900, 120});
-  Label(fullScreenText, "TEST AD", 44, kAdInk);
+  Label(fullScreenText, "Ad", 44, kAdInk);
   countdownText = Element(world, fullScreen, "Countdown", {0.5f, 0.5f}, {0, -60}, {600, 80});
   Label(countdownText, "", 36, Color{1, 0.85f, 0.35f, 1});
   closeButton = Element(world, fullScreen, "Close", {1, 1}, {-24, -24}, {90, 90}, {1, 1});
@@ -120,12 +120,12 @@ void PlatformOverlay::Update() {
       // An adaptive banner is up to 90 px tall on a phone; at this game's reference
       // size that hides the corner buttons, so the strip stays slim.
       if (auto* rt = banner->GetComponent<RectTransform>()) rt->size = {s.bannerRect.w, std::min(s.bannerRect.h, 50.f)};
-      SetText(bannerText, s.bannerLabel.empty() ? "TEST AD" : s.bannerLabel);
+      SetText(bannerText, s.bannerLabel.empty() ? "Ad" : s.bannerLabel);
     }
     bool full = s.fullScreen != FullScreenAd::None;
     Show(fullScreen, full);
     if (full) {
-      SetText(fullScreenText, s.fullScreenLabel.empty() ? "TEST AD" : s.fullScreenLabel);
+      SetText(fullScreenText, s.fullScreenLabel.empty() ? "Ad" : s.fullScreenLabel);
       std::string countdown;
       if (s.fullScreen == FullScreenAd::Rewarded && s.rewardCountdown > 0)
         countdown = "Reward in " + std::to_string(static_cast<int>(std::ceil(s.rewardCountdown))) + " s";

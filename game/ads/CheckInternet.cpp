@@ -35,7 +35,7 @@ void CheckInternet::CheckConnectData(ResultCallback result) {
     StartCoroutine(Request(std::move(result)));
     return;
   }
-  engine::Log::Info("Error. Check internet connection!");
+  engine::Log::Debug("Error. Check internet connection!");
   ShowPopup();
   if (result) result(Result::Error);
 }
@@ -54,7 +54,7 @@ engine::Routine CheckInternet::Request(ResultCallback result) {
     co_return;
   }
   ShowPopup();
-  engine::Log::Info("Error. Check internet connection!");
+  engine::Log::Debug("Error. Check internet connection!");
   if (result) result(Result::Error);
   ShowPopup();
 }

@@ -74,7 +74,7 @@ void MyAdsManager::ShowInterStitial() {
   if (!instance || !ads) return;
   engine::Device* device = engine::Platform().device;
   if (device && device->IsEditor()) {
-    engine::Log::Info("Show Ads");
+    engine::Log::Debug("Show Ads");
   } else if (!ads->IsInterstitialLoaded()) {
     ads->LoadInterstitial(INTERSTITITALID);
     interstitial = true;
@@ -85,7 +85,7 @@ void MyAdsManager::ShowInterStitial() {
     ads->ShowInterstitial();
     ads->LoadInterstitial(INTERSTITITALID);
     interstitial = true;
-    engine::Log::Info("Show Inter");
+    engine::Log::Debug("Show Inter");
   }
   Settings().SetString(keys::TimeDelayInter, LocalTimeText(10));
 }
@@ -103,22 +103,22 @@ void MyAdsManager::CreateAndLoadReward(Callback failCallback, Callback loadOk) {
   engine::ObjectId self = Id();
   auto me = [self]() { return dynamic_cast<MyAdsManager*>(engine::FindComponentById(self)); };
   engine::RewardedAdEvents events;
-  events.loaded = [] { engine::Log::Info("HandleRewardedAdLoaded event received"); };
+  events.loaded = [] { engine::Log::Debug("HandleRewardedAdLoaded event received"); };
   events.failedToLoad = [](const std::string&) {
-    engine::Log::Info("HandleRewardedAdFailedToLoad event received with message: ");
+    engine::Log::Debug("HandleRewardedAdFailedToLoad event received with message: ");
   };
-  events.opening = [] { engine::Log::Info("HandleRewardedAdOpening event received"); };
+  events.opening = [] { engine::Log::Debug("HandleRewardedAdOpening event received"); };
   events.failedToShow = [me](const std::string& message) {
-    engine::Log::Info("HandleRewardedAdFailedToShow event received with message: " + message);
+    engine::Log::Debug("HandleRewardedAdFailedToShow event received with message: " + message);
     if (MyAdsManager* m = me(); m && m->failToShow) m->failToShow();
   };
   events.rewardEarned = [me](const engine::AdReward& reward) {
     std::ostringstream amount;
     amount << reward.amount;
-    engine::Log::Info("HandleRewardedAdRewarded event received for " + amount.str() + " " + reward.type);
+    engine::Log::Debug("HandleRewardedAdRewarded event received for " + amount.str() + " " + reward.type);
     if (MyAdsManager* m = me(); m && m->ok) m->ok();
   };
-  events.closed = [] { engine::Log::Info("HandleRewardedAdClosed event received"); };
+  events.closed = [] { engine::Log::Debug("HandleRewardedAdClosed event received"); };
   rewardedAd = true;
   loadFail = std::move(failCallback);
   loadOK = std::move(loadOk);

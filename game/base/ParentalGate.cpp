@@ -30,14 +30,14 @@ void ParentalGate::Awake() {
 void ParentalGate::Press(int digit) {
   if (entered >= static_cast<int>(code.size())) return;
   if (digit != code[static_cast<std::size_t>(entered)]) {
-    engine::Log::Info("ParentalGate: wrong key");
+    engine::Log::Debug("ParentalGate: wrong key");
     Close();
     return;
   }
   if (static_cast<std::size_t>(entered) < marks.size() && marks[static_cast<std::size_t>(entered)])
     marks[static_cast<std::size_t>(entered)]->SetActive(true);
   if (++entered < static_cast<int>(code.size())) return;
-  engine::Log::Info("ParentalGate: passed");
+  engine::Log::Debug("ParentalGate: passed");
   auto then = std::move(passed);
   Close();
   if (then) then();

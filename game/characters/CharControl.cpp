@@ -13,7 +13,7 @@ void CharControl::Play(const char* animationName) {
 }
 
 void CharControl::Smile() {
-  engine::Log::Info("Smile");
+  engine::Log::Debug("Smile");
   PlayAudioSmile();
   Play("thaydo");
   Invoke(&CharControl::Stand, 2.f);

@@ -36,7 +36,7 @@ void CheckShowGR::ShowMyGr() {
     return;
   }
   panel->SetActive(true);
-  engine::Log::Info("Show Group");
+  engine::Log::Debug("Show Group");
   if (auto* slide = panel->GetComponent<TweenManager>())
     slide->MoveToNewPosition(false, Guarded(*this, [](CheckShowGR& me) { me.ScrollEff(); }));
   else
@@ -44,7 +44,7 @@ void CheckShowGR::ShowMyGr() {
 }
 
 void CheckShowGR::ScrollEff() {
-  engine::Log::Info("Finish Show");
+  engine::Log::Debug("Finish Show");
   if (engine::GameObject* panel = gr_active.Get())
     if (engine::GameObject* list = panel->Child(0))
       if (engine::GameObject* first = list->Child(0))

@@ -9,16 +9,16 @@
 namespace game {
 
 void appreview::Start() {
-  engine::Log::Info("Apppreview | Start() ");
+  engine::Log::Debug("Apppreview | Start() ");
   _reviewManager = engine::Platform().review;
   StartCoroutine(review());
 }
 
 engine::Routine appreview::review() {
-  engine::Log::Info("Apppreview | review() begin");
+  engine::Log::Debug("Apppreview | review() begin");
   co_await engine::Wait(1.f);
   if (!_reviewManager) {
-    engine::Log::Info("Apppreview | review() requestFlowOperation => error");
+    engine::Log::Debug("Apppreview | review() requestFlowOperation => error");
     GetWorld().Destroy(&Object());
     co_return;
   }
@@ -28,7 +28,7 @@ engine::Routine appreview::review() {
   _reviewManager->RequestReviewFlow([request](const engine::ReviewRequestResult& r) { *request = r; });
   co_await engine::WaitUntil([p = request.get()] { return p->has_value(); });
   if (!(*request)->ok) {
-    engine::Log::Info("Apppreview | review() requestFlowOperation => error");
+    engine::Log::Debug("Apppreview | review() requestFlowOperation => error");
     GetWorld().Destroy(&Object());
     co_return;
   }
@@ -36,10 +36,10 @@ engine::Routine appreview::review() {
   auto launch = std::make_shared<std::optional<engine::ReviewLaunchResult>>();
   _reviewManager->LaunchReviewFlow(*_playReviewInfo, [launch](const engine::ReviewLaunchResult& r) { *launch = r; });
   co_await engine::WaitUntil([p = launch.get()] { return p->has_value(); });
-  engine::Log::Info("Apppreview | review() 1");
+  engine::Log::Debug("Apppreview | review() 1");
   _playReviewInfo.reset();
-  if (!(*launch)->ok) engine::Log::Info("Apppreview | review() launchFlowOperation => error");
-  else engine::Log::Info("Apppreview | review() end");
+  if (!(*launch)->ok) engine::Log::Debug("Apppreview | review() launchFlowOperation => error");
+  else engine::Log::Debug("Apppreview | review() end");
   GetWorld().Destroy(&Object());
 }
 

@@ -32,7 +32,7 @@ void FinishScreen::Finish() {
 }
 
 void FinishScreen::Call_ShowPopupFinish() {
-  engine::Log::Info("Call_ShowPopupFinish");
+  engine::Log::Debug("Call_ShowPopupFinish");
   Invoke(&FinishScreen::ShowPopupFinish, 1.f);
 }
 

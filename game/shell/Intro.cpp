@@ -22,7 +22,7 @@ void Intro::Start() {
 }
 
 void Intro::ShowPopup() {
-  engine::Log::Info("ShowPopup 0");
+  engine::Log::Debug("ShowPopup 0");
   if (Character)
     if (auto* c = Character->GetComponent<CharControl>()) c->Speak();
   PlayAudio(audiopopup_phongto);
@@ -30,7 +30,7 @@ void Intro::ShowPopup() {
     engine::Tween::Scale(*Popup, {1.25f, 1.12f}, 1.f)
         .SetEase(engine::Ease::Linear)
         .OnComplete(Guarded(*this, [](Intro& me) { me.PlayAudioPopup(); }));
-  engine::Log::Info("ShowPopup 2");
+  engine::Log::Debug("ShowPopup 2");
 }
 
 void Intro::PlayAudioPopup() {

@@ -16,7 +16,7 @@ bool SaveUltil::CheckItemUnlock(const std::string& itemType, int index) {
 void SaveUltil::SetRewardItem(const std::string& key) { Settings().SetInt(key, 1); }
 
 bool SaveUltil::CheckRewardItem(const std::string& key) {
-  engine::Log::Info("SaveUltil CheckRewardItem " + key);
+  engine::Log::Debug("SaveUltil CheckRewardItem " + key);
   return Settings().GetInt(key, 0) == 1;
 }
 

@@ -16,7 +16,7 @@ void DragPlaygroundTarget::OnTriggerEnter2D(engine::Collider2D& other) {
   auto* drap = item->GetComponent<DrapItem>();
   if (!drap || !drap->moving) return;
   drap->StopMove(false);
-  engine::Log::Info("playground: caught " + item->Name());
+  engine::Log::Debug("playground: caught " + item->Name());
   if (engine::GameObject* screen = GetWorld().FindByName("BGScreen")) screen->SendMessage("PlayAudioFinishAction");
   if (effManager) effManager->CreatEff(&Object());
   Invoke(&DragPlaygroundTarget::SendHome, 0.5f);

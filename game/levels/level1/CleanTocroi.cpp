@@ -30,7 +30,7 @@ void CleanTocroi::OnTriggerStay2D(engine::Collider2D& other) {
 void CleanTocroi::Update() {
   if (GamePaused() || !EnableCheck) return;
   if (GetWorld().FindByName(kHair)) return;
-  engine::Log::Info("ssss");
+  engine::Log::Debug("ssss");
   EnableCheck = false;
   if (auto* comb = Parent.Get())
     if (auto* d = comb->GetComponent<DrapLuoc>()) d->DoneItem();

@@ -21,7 +21,7 @@ void DrapLuoc::OnMouseDown() {
 }
 
 void DrapLuoc::DoneItem() {
-  engine::Log::Info("done");
+  engine::Log::Debug("done");
   if (auto* drag = GetComponent<DrapItem>()) drag->StopMove(true);
   if (auto* c = charcontrol.Get()) c->Smile();
   if (auto* slide = GetComponent<TweenManager>()) slide->MoveBackPositionDefault(false);

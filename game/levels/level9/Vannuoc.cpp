@@ -31,10 +31,10 @@ void Vannuoc::OnMouseDown() {
   if (auto* bg = GetWorld().FindByName("BG"))
     if (auto* music = bg->GetComponent<Sound>()) music->PlaySoundTouch();
   if (auto* water = WaterEff.Get()) water->SetActive(true);
-  engine::Log::Info("press");
+  engine::Log::Debug("press");
   if (auto* collider = GetComponent<engine::Collider2D>()) {
     collider->SetEnabled(false);
-    engine::Log::Info(collider->Enabled() ? "True" : "False");
+    engine::Log::Debug(collider->Enabled() ? "True" : "False");
   }
   if (auto* look = GetComponent<engine::Animator>()) look->SetEnabled(false);
   if (auto* help = myHelp.Get()) help->SetActive(false);

@@ -42,7 +42,7 @@ TEST_F(SimulatedAds, BannerIsALabelledStripAcrossTheTopOnceLoaded) {
   ASSERT_TRUE(ads.Overlay().bannerVisible);
   const AdRect& r = ads.Overlay().bannerRect;
   EXPECT_EQ((std::vector<float>{r.x, r.y, r.w, r.h}), (std::vector<float>{0, 0, 1000, 90}));
-  EXPECT_NE(ads.Overlay().bannerLabel.find("TEST AD"), std::string::npos);
+  EXPECT_EQ(ads.Overlay().bannerLabel, "Ad") << "marked as an advert, with no test caption for a player to see";
   EXPECT_TRUE(ads.Tap(500, 10)) << "a tap on the banner is the banner's";
   EXPECT_FALSE(ads.Tap(500, 300));
 
@@ -65,7 +65,7 @@ TEST_F(SimulatedAds, InterstitialTakesTheFocusAndClosesOnlyAfterItsButtonAppears
   EXPECT_FALSE(ads.IsInterstitialLoaded()) << "a shown ad is used up";
   ads.LoadInterstitial("inter-unit");  // the next one loads behind the one on screen
   EXPECT_EQ(ads.Overlay().fullScreen, FullScreenAd::Interstitial);
-  EXPECT_NE(ads.Overlay().fullScreenLabel.find("TEST AD"), std::string::npos);
+  EXPECT_EQ(ads.Overlay().fullScreenLabel, "Advertisement");
   EXPECT_EQ(focus, std::vector<bool>{false});
 
   ads.Update(1.5f);
