@@ -39,20 +39,20 @@ engine::Routine DataManager::Loading() {
 void DataManager::LoadData() {
   engine::RemoteConfig* rc = engine::Platform().remoteConfig;
   if (!rc) return;
-  engine::Log::Info("config_test_string: " + rc->GetString("config_test_string"));
+  engine::Log::Debug("config_test_string: " + rc->GetString("config_test_string"));
   std::string list = rc->GetString("more_game_list");
-  engine::Log::Info("more_game_list: " + list);
+  engine::Log::Debug("more_game_list: " + list);
   LoadDataMoreGame(list);
 }
 
 void DataManager::LoadDataMoreGame(const std::string& cacheData) {
-  engine::Log::Info(" Root count " + cacheData);
+  engine::Log::Debug(" Root count " + cacheData);
   std::string error;
   if (ParseRootData(cacheData, rootData, error)) {
-    engine::Log::Info(" Root count " + std::to_string(rootData.moreDatas.size()));
+    engine::Log::Debug(" Root count " + std::to_string(rootData.moreDatas.size()));
     return;
   }
-  engine::Log::Info(" Bi Ex " + error);
+  engine::Log::Debug(" Bi Ex " + error);
   if (!rootData.moreDatas.empty()) return;
   std::string fallbackError;
   if (!ParseRootData(exDefaultData, rootData, fallbackError))

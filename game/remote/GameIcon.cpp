@@ -20,7 +20,7 @@ void ShowGameIcon(engine::UIImage& image, const std::string& uri, const engine::
     engine::UIImage* shown = target.Get();
     if (!shown || shown->IsDestroyed()) return;
     if (!result.ok) {
-      engine::Log::Info("icon " + uri + " not shown: " + result.error);
+      engine::Log::Debug("icon " + uri + " not shown: " + result.error);
       return;
     }
     shown->SetPixels(result.image.width, result.image.height, result.image.rgba.data());

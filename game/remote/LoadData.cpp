@@ -34,12 +34,12 @@ engine::Routine LoadData::Download(std::string url) {
   }
   const std::optional<engine::HttpResult>& got = *answer;
   if (!got || !got->Ok()) {
-    engine::Log::Info("Offline");
+    engine::Log::Debug("Offline");
     FillDataCache();
     co_return;
   }
-  engine::Log::Info("Online;");
-  engine::Log::Info("=>" + got->body);
+  engine::Log::Debug("Online;");
+  engine::Log::Debug("=>" + got->body);
   remoteData = got->body;
   FillData();
 }
@@ -51,16 +51,16 @@ std::string LoadData::KeptCopy() const {
 
 void LoadData::FillData() {
   cacheData = remoteData;
-  engine::Log::Info(" Root count " + cacheData);
+  engine::Log::Debug(" Root count " + cacheData);
   RootData root;
   std::string error;
   if (ParseRootData(cacheData, root, error)) {
-    engine::Log::Info(" Root count " + std::to_string(root.moreDatas.size()));
+    engine::Log::Debug(" Root count " + std::to_string(root.moreDatas.size()));
     Settings().SetString(keys::MoveGameCache, cacheData);
     FillUI(root);
     return;
   }
-  engine::Log::Info(" Bi Ex " + error);
+  engine::Log::Debug(" Bi Ex " + error);
   cacheData = KeptCopy();
   if (ParseRootData(cacheData, root, error)) FillUI(root);
 }
@@ -70,10 +70,10 @@ void LoadData::FillDataCache() {
   RootData root;
   std::string error;
   if (!ParseRootData(cacheData, root, error)) {
-    engine::Log::Info(" Bi Ex ");
+    engine::Log::Debug(" Bi Ex ");
     return;
   }
-  engine::Log::Info(" Root count " + std::to_string(root.moreDatas.size()));
+  engine::Log::Debug(" Root count " + std::to_string(root.moreDatas.size()));
   FillUI(root);
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 engine::Routine WaitForMoreGames() {
-  engine::Log::Info(std::string("Fill Data") + FetchStatusName(DataManager::GetFetchStatus()));
+  engine::Log::Debug(std::string("Fill Data") + FetchStatusName(DataManager::GetFetchStatus()));
   co_await engine::WaitEndOfFrame();
   co_await engine::WaitUntil([] { return DataManager::GetFetchStatus() != FetchStatus::None; });
 }
@@ -43,7 +43,7 @@ void MoreGameInManager::OpenPopup(engine::GameObject* canvas) {
 }
 
 void MoreGameInManager::FillUI() {
-  engine::Log::Info("FillUI");
+  engine::Log::Debug("FillUI");
   filledBeforeList = DataManager::GetFetchStatus() == FetchStatus::None;
   if (morePanel) morePanel->SetActive(true);
   moreItems.clear();
@@ -54,7 +54,7 @@ void MoreGameInManager::FillUI() {
     return;
   }
   SyncItem(moreItems, root->moreDatas.size(), moreItemPB, content.Get());
-  engine::Log::Info("SyncItem " + std::to_string(moreItems.size()));
+  engine::Log::Debug("SyncItem " + std::to_string(moreItems.size()));
   for (std::size_t i = 0; i < root->moreDatas.size() && i < moreItems.size(); ++i)
     if (moreItems[i]) moreItems[i]->FillData(root->moreDatas[i]);
 }

@@ -22,7 +22,7 @@ engine::Routine MoreGameManager::FillWhenLoaded() {
 }
 
 void MoreGameManager::FillUI() {
-  engine::Log::Info("FillUI");
+  engine::Log::Debug("FillUI");
   const RootData* root = DataManager::instance ? &DataManager::instance->rootData : nullptr;
   if (!root || root->moreDatas.empty()) {
     if (moreButton) moreButton->SetActive(false);
@@ -31,7 +31,7 @@ void MoreGameManager::FillUI() {
   }
   if (moreButton) moreButton->SetActive(true);
   SyncItem(moreItems, root->moreDatas.size(), moreItemPB, content.Get());
-  engine::Log::Info("SyncItem " + std::to_string(moreItems.size()));
+  engine::Log::Debug("SyncItem " + std::to_string(moreItems.size()));
   for (std::size_t i = 0; i < root->moreDatas.size() && i < moreItems.size(); ++i)
     if (moreItems[i]) moreItems[i]->FillData(root->moreDatas[i]);
 }

@@ -18,7 +18,7 @@ void MoreItem::FillData(const MoreData& moreData) {
 }
 
 void MoreItem::ReloadUI() {
-  engine::Log::Info("ReloadUI " + _moreData.uri);
+  engine::Log::Debug("ReloadUI " + _moreData.uri);
   if (_image) ShowGameIcon(*_image, _moreData.uri, error);
   if (_name) _name->SetText(_moreData.name);
   _link = _moreData.uriLink;

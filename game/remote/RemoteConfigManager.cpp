@@ -49,7 +49,7 @@ engine::Routine RemoteConfigManager::StartUp() {
     engine::RemoteConfig* rc = engine::Platform().remoteConfig;
     rc->SetDefaults({{"config_test_string", "default local string"}, {"more_game_list", me.defaultMoreGame}},
                     Guarded(me, [](RemoteConfigManager& m) {
-                      engine::Log::Info("RemoteConfig configured and ready!");
+                      engine::Log::Debug("RemoteConfig configured and ready!");
                       m.isConfigReady = true;
                     }));
     me.FetchDataAsync();
@@ -57,7 +57,7 @@ engine::Routine RemoteConfigManager::StartUp() {
 }
 
 void RemoteConfigManager::FetchDataAsync() {
-  engine::Log::Info("Fetching data...");
+  engine::Log::Debug("Fetching data...");
   if (engine::RemoteConfig* rc = engine::Platform().remoteConfig)
     rc->Fetch(std::chrono::seconds(0),
               Guarded(*this, [](RemoteConfigManager& me, engine::FetchOutcome outcome) { me.FetchComplete(outcome); }));
@@ -65,26 +65,26 @@ void RemoteConfigManager::FetchDataAsync() {
 
 void RemoteConfigManager::FetchComplete(engine::FetchOutcome outcome) {
   switch (outcome) {
-    case engine::FetchOutcome::Cancelled: engine::Log::Info("Fetch canceled."); break;
-    case engine::FetchOutcome::Failed: engine::Log::Info("Fetch encountered an error."); break;
-    case engine::FetchOutcome::Completed: engine::Log::Info("Fetch completed successfully!"); break;
+    case engine::FetchOutcome::Cancelled: engine::Log::Debug("Fetch canceled."); break;
+    case engine::FetchOutcome::Failed: engine::Log::Debug("Fetch encountered an error."); break;
+    case engine::FetchOutcome::Completed: engine::Log::Debug("Fetch completed successfully!"); break;
   }
   isFetchData = true;
   engine::RemoteConfig* rc = engine::Platform().remoteConfig;
   if (!rc) return;
   const engine::FetchInfo& info = rc->Info();
   switch (info.status) {
-    case engine::LastFetchStatus::Pending: engine::Log::Info("Latest Fetch call still pending."); break;
+    case engine::LastFetchStatus::Pending: engine::Log::Debug("Latest Fetch call still pending."); break;
     case engine::LastFetchStatus::Failure:
       if (info.reason == engine::FetchFailureReason::Throttled)
-        engine::Log::Info("Fetch throttled until " + LocalTimeText(info.throttledUntil));
+        engine::Log::Debug("Fetch throttled until " + LocalTimeText(info.throttledUntil));
       else if (info.reason == engine::FetchFailureReason::Error)
-        engine::Log::Info("Fetch failed for unknown reason");
+        engine::Log::Debug("Fetch failed for unknown reason");
       break;
     case engine::LastFetchStatus::Success:
       rc->Activate(Guarded(*this, [](RemoteConfigManager&, bool) {
         engine::RemoteConfig* active = engine::Platform().remoteConfig;
-        engine::Log::Info("Remote data loaded and ready (last fetch time " +
+        engine::Log::Debug("Remote data loaded and ready (last fetch time " +
                           LocalTimeText(active->Info().lastFetchTime) + ").");
       }));
       break;
