@@ -49,7 +49,7 @@ class ShellGame {
     const auto roots = engine::Paths::AssetRoots();  // {generated, source}
     root = game.DataDir() / "assets";
     const fs::path source = roots.back();
-    for (const char* scene : {"Boot", "TermOfUse", "HomeLoading", "Home", "Loading", "SelectLevel", "Credits", "MoreGames"})
+    for (const char* scene : {"Boot", "TermOfUse", "HomeLoading", "Home", "Loading", "SelectLevel", "Credits", "MoreGames", "TownMap"})
       Copy(source / "scenes" / (std::string(scene) + ".json"), root / "scenes" / (std::string(scene) + ".json"));
     for (const char* folder : {"templates/shell", "templates/characters", "anims/shell", "config"}) {
       fs::create_directories(root / folder);
