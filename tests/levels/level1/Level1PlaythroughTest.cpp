@@ -126,7 +126,11 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   finger.Press(*comb);
   game.RunSeconds(1.1f);
   EXPECT_NEAR(room->LocalScale().x, 1.5f, 1e-3f);
-  for (auto* tuft : Hair()) CombAway(comb, tuft, 3.f);
+  // Held by reference: combing one tuft may take a neighbour with it.
+  std::vector<engine::ObjectRef> tufts;
+  for (auto* tuft : Hair()) tufts.emplace_back(tuft);
+  for (auto& tuft : tufts)
+    if (tuft.Get() && !tuft->IsDestroyed()) CombAway(comb, tuft.Get(), 3.f);
   finger.Release();
   double combed = Until([&] { return game.Log().Contains("ssss"); }, 1, "the comb finishes");
   double icon1Awake = Until([&] { return Touchable(icon1); }, 5, "icon 1 wakes");
