@@ -2,12 +2,17 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/base/ObjectParts.h"
+#include "game/effects/RandomEffButton.h"
 #include "game/shell/Route.h"
 
 namespace game {
 
 void BusStop::Start() {
-  if (LevelSceneExists(level)) return;
+  if (LevelSceneExists(level)) {
+    // A stop that can be taken hops now and then, to invite the tap.
+    if (auto* hop = GetComponent<RandomEffButton>()) hop->SetEnabled(true);
+    return;
+  }
   if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->color = {0.55f, 0.55f, 0.6f, 1};
   SetColliderEnabled(Object(), false);
 }
