@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneManager.h"
@@ -30,7 +31,10 @@ void SetAssetRoots(const Options& options) {
   roots.push_back(TINYDAY_SOURCE_ASSETS);
   std::error_code ec;
   fs::path exe = fs::canonical("/proc/self/exe", ec);
-  if (!ec) roots.push_back(exe.parent_path() / "assets");
+  if (!ec) {
+    roots.push_back(exe.parent_path() / "assets");
+    roots.push_back(exe.parent_path().parent_path() / "share" / "tinyday" / "assets");  // installed
+  }
   engine::Paths::SetAssetRoots(std::move(roots));
 }
 
@@ -72,6 +76,8 @@ int Run(const Options& options) {
     engine::RuntimeOptions runtime = options.headless ? engine::RuntimeOptions::Headless() : engine::RuntimeOptions{};
     // Headless screenshots come from the software renderer on an off-screen target.
     if (options.headless && !options.screenshot.empty()) runtime.render = engine::RenderBackend::Offscreen;
+    // The first scene's images decode in the background while the window and renderer are made.
+    if (runtime.render != engine::RenderBackend::Null) engine::PrefetchImagesOf(options.scene);
     engine::InstallEngine(world, runtime);
     engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
     // Written before the first scene reads it, into the same store a child's play writes.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEmitter.h"
@@ -106,10 +107,17 @@ RenderSystem::RenderSystem(World& w, RenderBackend kind, RenderConfig cfg)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         backend = RenderBackend::Offscreen;
       } else {
+        // The software renderer draws into the window's own surface; left to
+        // itself SDL would back that surface with an OpenGL texture, loading a
+        // whole GL driver (about 90 MB) to show a bitmap.
+        const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (driver && std::string_view(driver) == "software")
+          SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         Uint32 flags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer = SDL_CreateRenderer(window, -1, flags);
         if (!renderer) {
           Log::Info(std::string("accelerated renderer unavailable (") + SDL_GetError() + "); using the software one");
+          SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
           renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!renderer) Log::Error(std::string("no renderer: ") + SDL_GetError());

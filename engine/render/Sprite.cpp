@@ -87,7 +87,8 @@ struct ImageCache {
   std::unordered_map<std::string, std::weak_ptr<Texture>> loaded;
   std::vector<std::string> wanted;
   std::unordered_set<std::string> wantedSet;
-  std::vector<std::shared_ptr<Texture>> prepared;  // the last prepared scene's images
+  std::vector<std::shared_ptr<Texture>> prepared;    // the last prepared scene's images
+  std::vector<std::shared_ptr<Texture>> prefetched;  // decoding ahead of their scene's load
   BackgroundDecoder background;  // last: it stops before the textures go
 };
 
@@ -287,7 +288,7 @@ void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& first
   for (const std::string& name : firstFrame) {
     images.push_back(LoadImage(name));
     Texture* t = images.back().get();
-    if (renderer && seen.insert(t).second && t->NeedsDecode(renderer)) now.push_back(t);
+    if (renderer && seen.insert(t).second && t->NeedsUpload(renderer)) now.push_back(t);
   }
   std::vector<std::shared_ptr<Texture>> later;
   for (const std::string& name : c.wanted) {
@@ -299,6 +300,34 @@ void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& first
   DecodeAndUpload(std::move(now), renderer);
   c.background.Add(std::move(later));
   c.prepared = std::move(images);
+  c.prefetched.clear();
+}
+
+void PrefetchImagesOf(const std::string& sceneName) {
+  auto path = Paths::FindAsset("scenes/" + sceneName + ".json");
+  if (!path) return;  // the load says what is wrong
+  std::ifstream in(*path);
+  Json j = Json::parse(in, nullptr, false);
+  if (j.is_discarded()) return;
+  ImageCache& c = Cache();
+  ReadManifest(c);
+  std::vector<std::shared_ptr<Texture>> found;
+  std::unordered_set<std::string> seen;
+  auto visit = [&](auto& self, const Json& v) -> void {
+    if (v.is_string()) {
+      const std::string& s = v.get_ref<const std::string&>();
+      if (c.entries.count(s) && seen.insert(s).second) found.push_back(LoadImage(s));
+    } else if (v.is_structured()) {
+      for (const Json& e : v) self(self, e);
+    }
+  };
+  visit(visit, j);
+  IMG_Init(IMG_INIT_PNG);  // before the background thread decodes
+  std::vector<std::shared_ptr<Texture>> todo;
+  for (auto& t : found)
+    if (!t->Readable()) todo.push_back(t);
+  c.background.Add(todo);
+  c.prefetched = std::move(found);
 }
 
 void CollectDecodedImages() { Cache().background.Collect(); }
@@ -309,6 +338,7 @@ void ClearImageCache() {
   c.loaded.clear();
   c.entries.clear();
   c.prepared.clear();
+  c.prefetched.clear();
   ForgetWantedImages();
   c.manifestRead = false;
 }

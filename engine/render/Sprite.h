@@ -47,6 +47,10 @@ void ForgetWantedImages();
 void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& firstFrame);
 // Lets go of what the background thread has finished with (main thread, once a frame).
 void CollectDecodedImages();
+// Starts decoding, on the background thread, the images a scene file names,
+// before the scene is even built: at start-up, while the window and renderer
+// are made. The load then finds them decoded.
+void PrefetchImagesOf(const std::string& sceneName);
 // Whether an image of that name can be found (no loading, no error line).
 bool ImageExists(const std::string& name);
 // Forgets cached images and the manifest (asset roots changed; tests).

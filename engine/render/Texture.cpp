@@ -61,6 +61,12 @@ Texture::~Texture() {
   Live().erase(this);
 }
 
+bool Texture::NeedsUpload(SDL_Renderer* renderer) {
+  if (Readable()) return false;
+  std::lock_guard lock(decodeMutex);
+  return !gpu || gpuOwner != renderer;
+}
+
 bool Texture::NeedsDecode(SDL_Renderer* renderer) {
   if (Readable()) return false;
   std::lock_guard lock(decodeMutex);

@@ -61,9 +61,10 @@ class Texture {
   // Drops every renderer copy (the renderer is going away).
   static void ReleaseAllGpu();
 
-  // For PrepareImages: whether an image file still has to be decoded for
-  // `renderer`. Decode may run on any thread; Gpu (main thread) takes its
-  // result, or waits for a decode under way.
+  // For PrepareImages: whether an image file has yet to reach `renderer`, and
+  // whether it has yet to be decoded for that. Decode may run on any thread;
+  // Gpu (main thread) takes its result, or waits for a decode under way.
+  bool NeedsUpload(SDL_Renderer* renderer);
   bool NeedsDecode(SDL_Renderer* renderer);
   void Decode();
 

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Voices one line: voice.sh LINE_STAMP OUT.wav
+# Voices one line: voice.sh LINE_STAMP OUT.ogg (Ogg Vorbis, or OUT.wav)
 # LINE_STAMP holds two lines: the speaker's settings (pitch cents, tempo,
 # bass dB, treble dB) and the words. The words are spoken by festival's
 # cmu_us_slt_arctic_hts voice, trimmed of silence, reshaped for the speaker
