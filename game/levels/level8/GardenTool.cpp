@@ -1,0 +1,76 @@
+#include "game/levels/level8/GardenTool.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "game/base/Settings.h"
+#include "game/characters/BabyControl.h"
+#include "game/effects/EffDoneAction.h"
+#include "game/interaction/DrapItem.h"
+#include "game/interaction/HintList.h"
+#include "game/shell/SoundEffect.h"
+
+namespace game {
+
+void CelebratePlace(const std::vector<engine::Ref<BabyControl>>& watchers, SoundEffect* sound,
+                    EffDoneAction* effects, engine::GameObject* place) {
+  if (engine::Random::Range(0, 2) == 1) {
+    if (sound) sound->PlayAudioFinishAction();
+  } else if (!watchers.empty()) {
+    if (auto* b = watchers[engine::Random::Range(0, static_cast<int>(watchers.size()))].Get()) b->Smile();
+  }
+  if (effects) effects->CreatEff(place);
+}
+
+int OpenPlace(const std::vector<engine::Ref<engine::Collider2D>>& targets, const std::vector<bool>& done,
+              const engine::Collider2D& other) {
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    if (targets[i].Get() == &other && !(i < done.size() && done[i])) return static_cast<int>(i);
+  return -1;
+}
+
+bool GardenTool::AllDone() const {
+  for (std::size_t i = 0; i < Targets.size(); ++i)
+    if (!(i < IsDoneActions.size() && IsDoneActions[i])) return false;
+  return true;
+}
+
+void GardenTool::PlayAudioEff() {
+  auto* source = GetComponent<engine::AudioSource>();
+  if (!source || audioeff.Empty() || !SoundAllowed()) return;
+  source->clip = audioeff;
+  source->loop = true;
+  source->volume = 1.f;
+  source->Play();
+}
+
+void GardenTool::StopAudio() {
+  if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+}
+
+void GardenTool::BeginPlace(int i) {
+  indexCurr = i;
+  if (IsDoneActions.size() < Targets.size()) IsDoneActions.resize(Targets.size(), false);
+  IsDoneActions[static_cast<std::size_t>(i)] = true;
+  auto* hints = GetComponent<ShowHelpMulti>();
+  if (hints) hints->CloseHelps();
+  if (auto* drag = GetComponent<DrapItem>()) drag->StopMove(false);
+  if (hints && i < static_cast<int>(hints->HelpEnds.size())) hints->HelpEnds[static_cast<std::size_t>(i)] = {};
+}
+
+void GardenTool::SetState(int state) {
+  if (auto* a = GetComponent<engine::Animator>()) {
+    a->SetEnabled(true);
+    a->SetInteger("state", state);
+  }
+}
+
+void GardenTool::Celebrate() {
+  engine::GameObject* place = nullptr;
+  if (indexCurr >= 0 && indexCurr < static_cast<int>(Targets.size()))
+    if (auto* c = Targets[static_cast<std::size_t>(indexCurr)].Get()) place = &c->Object();
+  CelebratePlace(BabyControls, soundplay.Get(), effManager.Get(), place);
+}
+
+}  // namespace game

@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the scripts of level 8, the garden (idempotent).
+void RegisterLevel8Types();
+}  // namespace game

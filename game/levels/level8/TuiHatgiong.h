@@ -1,0 +1,26 @@
+#pragma once
+// Level 8's seed bag: dragged onto a place, it stands at that place's
+// TransformTargets entry and pours (animator "state" 2) for 3 s, then goes home
+// upright ("state" 1). Its first child's sprite is the bag's picture, lifted to
+// the "Item" layer while a finger holds the bag.
+#include <vector>
+
+#include "game/levels/level8/GardenTool.h"
+
+namespace game {
+
+class TuiHatgiong : public GardenTool {
+ public:
+  std::vector<engine::ObjectRef> TransformTargets;
+
+  void OnMouseDown() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void DoneStep();
+
+  static void Reflect(engine::TypeBuilder<TuiHatgiong>& t);
+
+ private:
+  void SetPictureLayer(const char* layer);
+};
+
+}  // namespace game
