@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/base/ObjectParts.h"
 #include "game/characters/BabyControl.h"
 #include "game/characters/MouthBaby.h"
 #include "game/characters/VoiceLine.h"
@@ -52,11 +53,13 @@ void FruitEater::ActiveTraicay() {
 void FruitEater::Eat() {
   if (indexthink >= 0 && indexthink < static_cast<int>(thinks.size()))
     if (auto* bubble = thinks[static_cast<std::size_t>(indexthink)].Get()) GetWorld().Destroy(bubble);
-  for (engine::GameObject* fruit : FruitsWished())
+  for (engine::GameObject* fruit : FruitsWished()) {
     if (auto* drag = fruit->GetComponent<DrapItem>()) {
       drag->StopMove(true);
       drag->SetPosDefault_NotMoveEff();
     }
+    if (HasAnimator(*fruit)) SetAnimatorState(*fruit, 0);  // back on its branch, still
+  }
   if (auto* b = GetComponent<BabyControl>()) b->Drink_Eat(audioeat);
   Invoke("EatDone", 2.f);
 }
@@ -84,6 +87,7 @@ void BellaAntraicay::Next() {
   if (auto* a = GetComponent<engine::Animator>()) a->SetInteger("state", 2);
   if (auto* b = GetComponent<BabyControl>())
     if (auto* m = b->mouthCtrl.Get()) m->mstate = MouthBaby::MyState::_Buon;
+  PlayLine(GetComponent<engine::AudioSource>(), audioFull);
   Invoke("Finish", 1.5f);
 }
 
@@ -95,6 +99,7 @@ void BellaAntraicay::Reflect(engine::TypeBuilder<BellaAntraicay>& t) {
   ReflectEater(t);
   t.Field("Justin", &BellaAntraicay::Justin);
   t.Field("manager", &BellaAntraicay::manager);
+  t.Field("audioFull", &BellaAntraicay::audioFull);
   t.Method("Next", &BellaAntraicay::Next);
   t.Method("Finish", &BellaAntraicay::Finish);
 }

@@ -69,6 +69,7 @@ class BellaAntraicay : public FruitEater {
  public:
   engine::Ref<JustinAntraicay> Justin;
   engine::Ref<Lv8Manager> manager;
+  engine::AudioClip audioFull;  // said when she is full, before the finish
 
   void Next();
   void Finish();

@@ -1,1 +1,289 @@
+// Level 8 from its real scene file to the finish popup, by scripted touches.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "game/levels/level8/Binhtuoinuoc.h"
+#include "game/levels/level8/DrapXeng.h"
+#include "game/levels/level8/FruitEater.h"
+#include "game/levels/level8/Lv8Manager.h"
+#include "game/levels/level8/TuiHatgiong.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+struct Level8 : ::testing::Test {
+  testsupport::TestGame game;
+
+  engine::GameObject* Get(const std::string& path) {
+    engine::GameObject* o = game.Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  static bool Touchable(engine::GameObject* o) {
+    auto* c = o ? o->GetComponent<engine::Collider2D>() : nullptr;
+    return o && o->ActiveInHierarchy() && c && c->Enabled();
+  }
+  static int State(engine::GameObject* o) { return o->GetComponent<engine::Animator>()->GetInteger("state"); }
+  double Now() { return game.World().Time().time; }
+  double Until(const std::function<bool()>& condition, float maxSeconds, const std::string& what) {
+    EXPECT_TRUE(game.RunUntil(condition, maxSeconds)) << what;
+    return Now();
+  }
+  engine::Vec2 Place(int i) { return Get("Places/Place" + std::to_string(i))->Position(); }
+
+  // Picks `item` up, carries it over the top of the garden and lowers it onto
+  // `to`, so that it never brushes another place on the way. Released there
+  // unless `keepHolding`.
+  void Carry(engine::GameObject* item, engine::Vec2 to, bool keepHolding = false) {
+    auto& finger = game.Pointer();
+    const engine::Vec2 from = item->Position();
+    const engine::Vec2 over{to.x, 1.9f};
+    finger.Press(from);
+    for (int k = 1; k <= 8; ++k) finger.MoveTo(from + (over - from) * (k / 8.f));
+    for (int k = 1; k <= 8; ++k) finger.MoveTo(over + (to - over) * (k / 8.f));
+    if (!keepHolding) finger.Release();
+  }
+  // Drops `tool` on the sky: it goes home and no place is done.
+  void DropOnTheSky(engine::GameObject* tool, const std::function<int()>& placesDone, const std::string& name) {
+    const engine::Vec2 home = tool->Position();
+    const int before = placesDone();
+    game.Pointer().Drag(*tool, engine::Vec2{0.f, 2.4f}, 0.4f);
+    game.RunSeconds(1.2f);
+    EXPECT_NEAR(tool->Position().x, home.x, 1e-3) << name;
+    EXPECT_NEAR(tool->Position().y, home.y, 1e-3) << name;
+    EXPECT_EQ(placesDone(), before) << name;
+    Until([&] { return Touchable(tool); }, 1, name + " touchable again");
+  }
+  static int Count(const std::vector<bool>& flags) {
+    int n = 0;
+    for (bool f : flags) n += f;
+    return n;
+  }
+
+  // The fruit turns: feeds whoever wishes until the popup opens; returns the
+  // number of wishes of each child. Every wish is a kind that child has not
+  // eaten, a fruit of another kind stays asleep, and the wished fruit taken
+  // to another child's mouth goes home.
+  double lastEat = 0;  // when the last fruit was eaten
+  std::map<std::string, int> FeedEveryWish() {
+    std::map<std::string, int> wishes;
+    std::map<std::string, std::vector<int>> eaten;
+    auto* popup = Get("Canvas/PopupFinish");
+    const char* const kids[] = {"Bella", "Justin", "Ivy"};
+    for (int turn = 0; turn < 12 && !popup->ActiveSelf(); ++turn) {
+      std::string who;
+      Until([&] {
+        for (const char* k : kids)
+          for (const char* kind : {"apple", "orange", "pear"})
+            if (auto* t = game.Find(std::string("Thinks/") + k + "/Think_" + kind); t && t->ActiveSelf()) who = k;
+        return !who.empty() || popup->ActiveSelf();
+      }, 8, "a wish or the finish");
+      if (who.empty()) break;
+      auto* eater = Get(who)->GetComponent<game::FruitEater>();
+      const int kind = eater->indexthink;
+      for (int k : eaten[who]) EXPECT_NE(k, kind) << who << " wished again for an eaten kind";
+      ++wishes[who];
+      const std::string tag = eater->TagsNeed[kind];
+      const int tree = kind;  // tree i bears kind i
+      engine::GameObject* fruit = nullptr;
+      Until([&] {
+        for (int f = 0; f < 3 && !fruit; ++f)
+          if (auto* o = game.Find("Places/Place" + std::to_string(tree) + "/Tree/Fruit" + std::to_string(f)); Touchable(o))
+            fruit = o;
+        return fruit != nullptr;
+      }, 2, who + "'s fruit wakes");
+      if (!fruit) break;
+      for (int other = 0; other < 3; ++other)
+        if (other != tree) {
+          for (int f = 0; f < 3; ++f) {
+            auto* o = game.Find("Places/Place" + std::to_string(other) + "/Tree/Fruit" + std::to_string(f));
+            EXPECT_FALSE(Touchable(o)) << "a fruit of another kind refuses to move";
+          }
+        }
+      // To the wrong child first: it goes home.
+      const std::string wrong = who == "Bella" ? "Justin" : "Bella";
+      const std::string fruitPath = "Places/Place" + std::to_string(tree) + "/Tree/" + fruit->Name();
+      const engine::Vec2 home = fruit->LocalPosition();
+      Carry(fruit, Get(wrong + "/MouthBox")->Position());
+      game.RunSeconds(1.2f);
+      if (!game.Find(fruitPath)) {
+        ADD_FAILURE() << "fruit for " << who << " eaten by " << wrong;
+        break;
+      }
+      EXPECT_NEAR(fruit->LocalPosition().x, home.x, 1e-4) << "fruit for " << who << " fed to " << wrong;
+      EXPECT_NEAR(fruit->LocalPosition().y, home.y, 1e-4) << "fruit for " << who << " fed to " << wrong;
+      Until([&] { return Touchable(game.Find(fruitPath)); }, 1, "the fruit again");
+      // Then to the wishing child's mouth.
+      Carry(fruit, Get(who + "/MouthBox")->Position());
+      EXPECT_EQ(game.Find(fruitPath), nullptr) << who << " ate it";
+      lastEat = Now();
+      eaten[who].push_back(kind);
+      EXPECT_EQ(State(Get(who)), 1) << who << " eats";
+      EXPECT_EQ(game.Find("Thinks/" + who + "/Think_" + tag), nullptr);
+      for (int f = 0; f < 3; ++f)
+        EXPECT_FALSE(Touchable(game.Find("Places/Place" + std::to_string(tree) + "/Tree/Fruit" + std::to_string(f))));
+    }
+    return wishes;
+  }
+};
+
+TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
+  ASSERT_TRUE(game.LoadScene("Play8"));
+  auto* manager = Get("Manager")->GetComponent<game::Lv8Manager>();
+  auto* popup = Get("Canvas/PopupFinish");
+
+  // The digging shovel comes first; any order of places.
+  const int order[] = {2, 0, 1};
+  auto* dig = Get("Tools/ShovelDig");
+  auto* digger = Get("Tools/ShovelDig/Blade")->GetComponent<game::DrapXeng>();
+  Until([&] { return Touchable(dig); }, 4, "the digging shovel");
+  EXPECT_EQ(manager->index, 1);
+  DropOnTheSky(dig, [&] { return Count(digger->IsDoneActionsXucdat); }, "digging shovel");
+  for (int n = 0; n < 3; ++n) {
+    const int i = order[n];
+    const std::string place = "Places/Place" + std::to_string(i);
+    if (n == 1) {  // over a hole already dug: nothing happens there
+      Carry(dig, Place(order[0]) + engine::Vec2{0, 0.55f});
+      game.RunSeconds(1.2f);
+      EXPECT_EQ(Count(digger->IsDoneActionsXucdat), 1);
+      EXPECT_FALSE(Get("Places/Place" + std::to_string(order[0]) + "/Dig")->ActiveSelf());
+      Until([&] { return Touchable(dig); }, 1, "the shovel after a done hole");
+    }
+    Carry(dig, Place(i) + engine::Vec2{0, 0.55f});
+    EXPECT_FALSE(dig->ActiveSelf()) << "the shovel is in the hole's animation";
+    auto* hole = Get(place + "/Hole");
+    EXPECT_TRUE(Get(place + "/Dig")->ActiveSelf());
+    if (n < 2) {
+      Until([&] { return Touchable(dig); }, 5, "the shovel back for the next hole");
+    } else {
+      Until([&] { return game.Find("Tools/ShovelDig") == nullptr; }, 5, "the shovel leaves");
+    }
+    EXPECT_NEAR(hole->LocalScale().x, 1.f, 1e-4) << "four shovelfuls";
+    EXPECT_NEAR(Get(place + "/Soil")->LocalScale().x, 1.f, 1e-4);
+  }
+
+  // The seed bag pours 3 s at each place from where it stands there.
+  auto* bag = Get("Tools/SeedBag");
+  auto* bagScript = bag->GetComponent<game::TuiHatgiong>();
+  Until([&] { return Touchable(bag); }, 1, "the seed bag");
+  DropOnTheSky(bag, [&] { return Count(bagScript->IsDoneActions); }, "seed bag");
+  for (int n = 0; n < 3; ++n) {
+    const int i = order[n];
+    Carry(bag, Place(i));
+    const double poured = Now();
+    EXPECT_EQ(State(bag), 2);
+    EXPECT_NEAR(bag->Position().x, Get("Places/Place" + std::to_string(i) + "/SeedStand")->Position().x, 1e-3);
+    if (n < 2) {
+      double back = Until([&] { return Touchable(bag); }, 4, "the bag back");
+      EXPECT_NEAR(back - poured, 3.0, 0.05);
+      EXPECT_EQ(State(bag), 1);
+    } else {
+      Until([&] { return game.Find("Tools/SeedBag") == nullptr; }, 4, "the bag leaves");
+    }
+  }
+
+  // The sapling: planted at once, the place celebrated 1 s later.
+  auto* sapling = Get("Tools/Sapling");
+  Until([&] { return Touchable(sapling); }, 1, "the sapling");
+  for (int n = 0; n < 3; ++n) {
+    const int i = order[n];
+    Carry(sapling, Place(i));
+    EXPECT_TRUE(Get("Places/Place" + std::to_string(i) + "/Sapling")->ActiveSelf());
+    if (n < 2) Until([&] { return Touchable(sapling); }, 2, "the sapling tool again");
+    else Until([&] { return game.Find("Tools/Sapling") == nullptr; }, 2, "the sapling tool leaves");
+  }
+
+  // The filling shovel closes every hole again in four shovelfuls.
+  auto* fill = Get("Tools/ShovelFill");
+  Until([&] { return Touchable(fill); }, 1, "the filling shovel");
+  for (int n = 0; n < 3; ++n) {
+    const int i = order[n];
+    Carry(fill, Place(i) + engine::Vec2{0, 0.55f});
+    auto* hole = Get("Places/Place" + std::to_string(i) + "/Hole");
+    if (n < 2) Until([&] { return Touchable(fill); }, 5, "the filling shovel back");
+    else Until([&] { return game.Find("Tools/ShovelFill") == nullptr; }, 5, "the filling shovel leaves");
+    EXPECT_NEAR(hole->LocalScale().x, 0.f, 1e-4);
+  }
+
+  // The watering can: the tree grows 1 s after each watering starts; the can
+  // stays where it watered, and waters nothing more until it is touched again.
+  auto* can = Get("Tools/Can");
+  auto* canScript = can->GetComponent<game::Binhtuoinuoc>();
+  Until([&] { return Touchable(can); }, 1, "the watering can");
+  for (int n = 0; n < 3; ++n) {
+    const int i = order[n];
+    const std::string place = "Places/Place" + std::to_string(i);
+    if (n == 1) {
+      // Left resting over an unwatered place: no watering without a touch.
+      can->SetPosition(Place(i));
+      game.RunSeconds(1.0f);
+      EXPECT_FALSE(canScript->IsDoneActions[i]);
+      game.Pointer().Tap(*can);
+    } else {
+      Carry(can, Place(i));
+    }
+    ASSERT_TRUE(canScript->IsDoneActions[i]) << "watered " << i;
+    const double watered = Now();
+    EXPECT_EQ(State(can), 2);
+    double grown = Until([&] { return Get(place + "/Tree")->ActiveSelf(); }, 2, "the tree grows");
+    EXPECT_NEAR(grown - watered, 1.0, 0.05);
+    EXPECT_EQ(game.Find(place + "/Sapling"), nullptr);
+    if (n < 2) {
+      double done = Until([&] { return Touchable(can); }, 6, "the can again");
+      EXPECT_NEAR(done - watered, 5.5, 0.05);
+      EXPECT_NEAR(can->Position().x, Get(place + "/CanStand")->Position().x, 1e-3) << "it stays where it watered";
+    } else {
+      Until([&] { return game.Find("Tools/Can") == nullptr; }, 6, "the can leaves");
+    }
+  }
+
+  // The fruit turns: Bella twice, Justin and Ivy once each (maxthink 2 and 1).
+  auto wishes = FeedEveryWish();
+  EXPECT_EQ(wishes["Bella"], 2);
+  EXPECT_EQ(wishes["Justin"], 1);
+  EXPECT_EQ(wishes["Ivy"], 1);
+  auto* bella = Get("Bella");
+  // Her last fruit: 2 s eating, 2 s to the end of her turn, then full, and the
+  // finish 1.5 s later.
+  double finished = Until([&] { return popup->ActiveSelf(); }, 7, "finish popup");
+  EXPECT_NEAR(finished - lastEat, 5.5, 0.05);
+  EXPECT_EQ(State(bella), 2);
+  game.RunSeconds(2);
+  EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
+}
+
+// The fruit turns alone, with the trees grown at once: Bella's and Justin's
+// maxthink decide who wishes how often.
+TEST_F(Level8, TurnsFollowBellasAndJustinsWishCounts) {
+  struct Row {
+    int bella, justin;
+    int bellaWishes, justinWishes, ivyWishes;
+  };
+  const Row rows[] = {{1, 1, 1, 0, 0}, {3, 0, 3, 0, 0}, {3, 1, 3, 1, 1}, {3, 2, 3, 2, 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("Bella " + std::to_string(row.bella) + ", Justin " + std::to_string(row.justin));
+    ASSERT_TRUE(game.LoadScene("Play8"));
+    Get("Bella")->GetComponent<game::BellaAntraicay>()->maxthink = row.bella;
+    Get("Justin")->GetComponent<game::JustinAntraicay>()->maxthink = row.justin;
+    for (const char* tool : {"ShovelDig", "SeedBag", "Sapling", "ShovelFill", "Can"}) game.World().Destroy(Get(std::string("Tools/") + tool));
+    game.World().Destroy(Get("Opening"));
+    for (int i = 0; i < 3; ++i) Get("Places/Place" + std::to_string(i) + "/Tree")->SetActive(true);
+    game.RunFrames(2);
+    Get("Manager")->GetComponent<game::Lv8Manager>()->Call_BellaThinkTraicay();
+    auto wishes = FeedEveryWish();
+    EXPECT_EQ(wishes["Bella"], row.bellaWishes);
+    EXPECT_EQ(wishes["Justin"], row.justinWishes);
+    EXPECT_EQ(wishes["Ivy"], row.ivyWishes);
+    Until([&] { return Get("Canvas/PopupFinish")->ActiveSelf(); }, 8, "finish popup");
+    EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
+  }
+}
+
+}  // namespace
