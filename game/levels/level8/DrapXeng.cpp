@@ -20,11 +20,13 @@ void DrapXeng::OnTriggerEnter2D(engine::Collider2D& other) {
   const int i = OpenPlace(Targets, done, other);
   engine::GameObject* shovel = Parent.Get();
   if (i < 0 || !shovel) return;
+  auto* drag = shovel->GetComponent<DrapItem>();
+  // Only a shovel in the child's hand digs: not one gliding home over a hole.
+  if (drag && !drag->moving) return;
   indexCurr = i;
   if (done.size() < Targets.size()) done.resize(Targets.size(), false);
   done[static_cast<std::size_t>(i)] = true;
   auto* hints = shovel->GetComponent<ShowHelpMulti>();
-  auto* drag = shovel->GetComponent<DrapItem>();
   // The digging shovel closes its hints before it stops; the filling one after.
   if (digs && hints) hints->CloseHelps();
   if (drag) drag->StopMove(false);

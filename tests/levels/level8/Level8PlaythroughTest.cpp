@@ -81,7 +81,7 @@ struct Level8 : ::testing::Test {
       std::string who;
       Until([&] {
         for (const char* k : kids)
-          for (const char* kind : {"apple", "orange", "pear"})
+          for (const char* kind : {"apple", "orange", "banana"})
             if (auto* t = game.Find(std::string("Thinks/") + k + "/Think_" + kind); t && t->ActiveSelf()) who = k;
         return !who.empty() || popup->ActiveSelf();
       }, 8, "a wish or the finish");
@@ -140,7 +140,7 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
   auto* popup = Get("Canvas/PopupFinish");
 
   // The digging shovel comes first; any order of places.
-  const int order[] = {2, 0, 1};
+  const int order[] = {0, 1, 2};
   auto* dig = Get("Tools/ShovelDig");
   auto* digger = Get("Tools/ShovelDig/Blade")->GetComponent<game::DrapXeng>();
   Until([&] { return Touchable(dig); }, 4, "the digging shovel");
@@ -176,6 +176,12 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
   DropOnTheSky(bag, [&] { return Count(bagScript->IsDoneActions); }, "seed bag");
   for (int n = 0; n < 3; ++n) {
     const int i = order[n];
+    if (n == 1) {  // over a place already sown: it goes home and stays usable
+      Carry(bag, Place(order[0]));
+      game.RunSeconds(1.2f);
+      EXPECT_EQ(Count(bagScript->IsDoneActions), 1);
+      Until([&] { return Touchable(bag); }, 1, "the bag after a done place");
+    }
     Carry(bag, Place(i));
     const double poured = Now();
     EXPECT_EQ(State(bag), 2);
