@@ -8,9 +8,9 @@
 #include "game/characters/VoiceLine.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/levels/kit/LevelSteps.h"
 #include "game/levels/level7/FishInBesinhcanh.h"
 #include "game/shell/FinishScreen.h"
-#include "game/base/Settings.h"
 #include "game/shell/SoundEffect.h"
 
 namespace game {
@@ -33,15 +33,6 @@ void BellaTaoBecacanh::SetState(int state) {
   if (auto* a = GetComponent<engine::Animator>()) a->SetInteger("state", state);
 }
 
-void BellaTaoBecacanh::PlayOnce(const engine::AudioClip& clip) {
-  auto* source = GetComponent<engine::AudioSource>();
-  if (!source || clip.Empty() || !SoundAllowed()) return;
-  source->loop = false;
-  source->volume = 1.f;
-  source->clip = clip;
-  source->Play();
-}
-
 void BellaTaoBecacanh::DestroyRunningThink() {
   if (auto* bubble = ObjectAt(Thinks, indexthink - 1)) GetWorld().Destroy(bubble);
 }
@@ -60,7 +51,7 @@ void BellaTaoBecacanh::ShowItem() {
     Invoke(&BellaTaoBecacanh::ShowThink, 1.f);
     return;
   }
-  PlayOnce(audioshow);
+  PlayLine(GetComponent<engine::AudioSource>(), audioshow);
   if (auto* tool = Items[indexShow].Get()) tool->Object().SetActive(true);
   ++indexShow;
   Invoke(&BellaTaoBecacanh::ShowItem, 0.5f);
@@ -68,7 +59,6 @@ void BellaTaoBecacanh::ShowItem() {
 
 void BellaTaoBecacanh::ShowThink() {
   if (auto* bubble = ObjectAt(Thinks, indexthink)) bubble->SetActive(true);
-  if (indexthink < static_cast<int>(ThinkVoices.size())) PlayOnce(ThinkVoices[indexthink]);
   Invoke(&BellaTaoBecacanh::ActiveItem, 1.f);
 }
 
@@ -79,12 +69,7 @@ void BellaTaoBecacanh::ActiveItem() {
 }
 
 void BellaTaoBecacanh::RunActionClean() {
-  if (auto* source = GetComponent<engine::AudioSource>(); source && !audioclean.Empty() && SoundAllowed()) {
-    source->clip = audioclean;
-    source->loop = true;
-    source->volume = 1.f;
-    source->Play();
-  }
+  StartLoop(Object(), audioclean);
   DestroyRunningThink();
   SetState(2);
 }
@@ -96,10 +81,7 @@ void BellaTaoBecacanh::TurnonCleanEff() {
 }
 
 void BellaTaoBecacanh::CleanDone() {
-  if (auto* source = GetComponent<engine::AudioSource>()) {
-    source->Stop();
-    source->loop = false;
-  }
+  StopLoop(Object());
   for (int i = 0; i < 3; ++i)
     if (auto* stain = ObjectAt(Vetban, i)) GetWorld().Destroy(stain);
   SmileOn(&Object());
@@ -169,7 +151,6 @@ void BellaTaoBecacanh::FinishScreenCurrent() {
 void BellaTaoBecacanh::Reflect(engine::TypeBuilder<BellaTaoBecacanh>& t) {
   t.Field("Thinks", &BellaTaoBecacanh::Thinks);
   t.Field("Items", &BellaTaoBecacanh::Items);
-  t.Field("ThinkVoices", &BellaTaoBecacanh::ThinkVoices);
   t.Field("Vetban", &BellaTaoBecacanh::Vetban);
   t.Field("soundplay", &BellaTaoBecacanh::soundplay);
   t.Field("effManager", &BellaTaoBecacanh::effManager);

@@ -30,7 +30,6 @@ class BellaTaoBecacanh : public engine::Component {
  public:
   std::vector<engine::ObjectRef> Thinks;           // one bubble per tool, in order
   std::vector<engine::Ref<ActiveToPlay>> Items;    // the tools, in the order she asks
-  std::vector<engine::AudioClip> ThinkVoices;      // her spoken wish, parallel to Thinks
   std::vector<engine::ObjectRef> Vetban;           // the three stains (animators off until cleaned)
   engine::Ref<SoundEffect> soundplay;
   engine::Ref<EffDoneAction> effManager;
@@ -73,7 +72,6 @@ class BellaTaoBecacanh : public engine::Component {
   void DestroyRunningThink();
   void SmileIvyOrJustin();
   void CelebrateAt(engine::GameObject* place);
-  void PlayOnce(const engine::AudioClip& clip);
 };
 
 }  // namespace game

@@ -25,12 +25,12 @@ void Binhtuoinuoc::OnTriggerStay2D(engine::Collider2D& other) {
   const int i = OpenPlace(Targets, IsDoneActions, other);
   if (i < 0) return;
   IsTouch = false;
-  Invoke("PlayAudioEff", 0.5f);
-  Invoke("ShowCaytruongthanh", 1.f);
+  Invoke(&GardenTool::PlayAudioEff, 0.5f);
+  Invoke(&Binhtuoinuoc::ShowCaytruongthanh, 1.f);
   BeginPlace(i);
   if (auto* stand = At(TransformTargets, i)) Object().SetPosition(stand->Position());
   SetState(2);
-  Invoke("DoneStep", 5.5f);
+  Invoke(&Binhtuoinuoc::DoneStep, 5.5f);
 }
 
 void Binhtuoinuoc::ShowCaytruongthanh() {
@@ -43,7 +43,7 @@ void Binhtuoinuoc::DoneStep() {
   SetState(1);
   Celebrate();
   if (!AllDone()) {
-    if (auto* a = GetComponent<ActiveToPlay>()) a->Active();
+    WaitForNextPlace();
     return;
   }
   if (auto* m = manager.Get()) m->Call_BellaThinkTraicay();

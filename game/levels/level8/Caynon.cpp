@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/base/Settings.h"
+#include "game/characters/VoiceLine.h"
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
@@ -16,17 +16,12 @@ namespace game {
 void Caynon::OnTriggerEnter2D(engine::Collider2D& other) {
   const int i = OpenPlace(Targets, IsDoneActions, other);
   if (i < 0) return;
-  if (auto* source = GetComponent<engine::AudioSource>(); source && !audioeff.Empty() && SoundAllowed()) {
-    source->clip = audioeff;
-    source->loop = false;
-    source->volume = 1.f;
-    source->Play();
-  }
+  PlayLine(GetComponent<engine::AudioSource>(), audioeff);
   BeginPlace(i);
   if (i < static_cast<int>(CaynonNew.size()))
     if (auto* planted = CaynonNew[static_cast<std::size_t>(i)].Get()) planted->SetActive(true);
   if (auto* drag = GetComponent<DrapItem>()) drag->SetPosDefault_NotMoveEff();
-  Invoke("DoneStep", 1.f);
+  Invoke(&Caynon::DoneStep, 1.f);
 }
 
 void Caynon::DoneStep() {
@@ -35,7 +30,7 @@ void Caynon::DoneStep() {
   if (auto* drag = GetComponent<DrapItem>()) drag->SetPosDefault_NotMoveEff();
   Celebrate();
   if (!AllDone()) {
-    if (auto* a = GetComponent<ActiveToPlay>()) a->Active();
+    WaitForNextPlace();
     return;
   }
   if (auto* m = manager.Get()) m->ShowItem();

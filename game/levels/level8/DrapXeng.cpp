@@ -56,6 +56,7 @@ void DrapXeng::DoneStep(const std::vector<bool>& done) {
   }
   if (!shovel) return;
   shovel->SetActive(true);
+  AimHintAtOpenPlace(*shovel, Targets, done);
   if (auto* a = shovel->GetComponent<ActiveToPlay>()) a->Active();
 }
 

@@ -11,6 +11,7 @@
 #include "game/characters/VoiceLine.h"
 #include "engine/audio/AudioSource.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
 #include "game/levels/level8/KeoTraicay.h"
 #include "game/levels/level8/Lv8Manager.h"
@@ -39,13 +40,16 @@ void FruitEater::ShowThink() {
   thinks[static_cast<std::size_t>(indexthink)].Get()->SetActive(true);
   if (indexthink < static_cast<int>(thinkVoices.size()))
     PlayLine(GetComponent<engine::AudioSource>(), thinkVoices[static_cast<std::size_t>(indexthink)]);
-  Invoke("ActiveTraicay", 1.f);
+  Invoke(&FruitEater::ActiveTraicay, 1.f);
 }
 
 void FruitEater::ActiveTraicay() {
   for (engine::GameObject* fruit : FruitsWished()) {
     if (auto* k = fruit->GetComponent<KeoTraicay>())
       k->SetTarget(MyMouthBox.Get(), &Object(), Kind() == Who::Bella, Kind() == Who::Justin, Kind() == Who::Ivy);
+    // Its travelling hand (if it has one) shows the way to this child's mouth.
+    if (auto* drag = fruit->GetComponent<DrapItem>(); drag && drag->Help1 && MyMouthBox)
+      if (auto* hint = drag->Help1->GetComponent<DragHint>()) hint->target = &MyMouthBox->Object();
     if (auto* a = fruit->GetComponent<ActiveToPlay>()) a->Active();
   }
 }
@@ -61,7 +65,7 @@ void FruitEater::Eat() {
     if (HasAnimator(*fruit)) SetAnimatorState(*fruit, 0);  // back on its branch, still
   }
   if (auto* b = GetComponent<BabyControl>()) b->Drink_Eat(audioeat);
-  Invoke("EatDone", 2.f);
+  Invoke(&FruitEater::EatDone, 2.f);
 }
 
 void FruitEater::EatDone() {
@@ -76,7 +80,7 @@ void FruitEater::EatDone() {
   PassTurn();
 }
 
-void BellaAntraicay::PassTurn() { Invoke("Next", 2.f); }
+void BellaAntraicay::PassTurn() { Invoke(&BellaAntraicay::Next, 2.f); }
 
 void BellaAntraicay::Next() {
   if (countthink < maxthink) {
@@ -88,7 +92,7 @@ void BellaAntraicay::Next() {
   if (auto* b = GetComponent<BabyControl>())
     if (auto* m = b->mouthCtrl.Get()) m->mstate = MouthBaby::MyState::_Buon;
   PlayLine(GetComponent<engine::AudioSource>(), audioFull);
-  Invoke("Finish", 1.5f);
+  Invoke(&BellaAntraicay::Finish, 1.5f);
 }
 
 void BellaAntraicay::Finish() {

@@ -1,14 +1,15 @@
 #include "game/levels/level8/GardenTool.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
-#include "game/base/Settings.h"
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
+#include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/HintList.h"
+#include "game/levels/kit/LevelSteps.h"
 #include "game/shell/SoundEffect.h"
 
 namespace game {
@@ -30,24 +31,29 @@ int OpenPlace(const std::vector<engine::Ref<engine::Collider2D>>& targets, const
   return -1;
 }
 
+void AimHintAtOpenPlace(engine::GameObject& tool, const std::vector<engine::Ref<engine::Collider2D>>& targets,
+                        const std::vector<bool>& done) {
+  auto* drag = tool.GetComponent<DrapItem>();
+  engine::GameObject* help = drag ? drag->Help1.Get() : nullptr;
+  auto* hint = help ? help->GetComponent<DragHint>() : nullptr;
+  if (!hint) return;
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    if (!(i < done.size() && done[i]))
+      if (auto* c = targets[i].Get()) {
+        hint->target = &c->Object();
+        return;
+      }
+}
+
 bool GardenTool::AllDone() const {
   for (std::size_t i = 0; i < Targets.size(); ++i)
     if (!(i < IsDoneActions.size() && IsDoneActions[i])) return false;
   return true;
 }
 
-void GardenTool::PlayAudioEff() {
-  auto* source = GetComponent<engine::AudioSource>();
-  if (!source || audioeff.Empty() || !SoundAllowed()) return;
-  source->clip = audioeff;
-  source->loop = true;
-  source->volume = 1.f;
-  source->Play();
-}
+void GardenTool::PlayAudioEff() { StartLoop(Object(), audioeff); }
 
-void GardenTool::StopAudio() {
-  if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
-}
+void GardenTool::StopAudio() { StopLoop(Object()); }
 
 void GardenTool::BeginPlace(int i) {
   indexCurr = i;
@@ -64,6 +70,11 @@ void GardenTool::SetState(int state) {
     a->SetEnabled(true);
     a->SetInteger("state", state);
   }
+}
+
+void GardenTool::WaitForNextPlace() {
+  AimHintAtOpenPlace(Object(), Targets, IsDoneActions);
+  if (auto* a = GetComponent<ActiveToPlay>()) a->Active();
 }
 
 void GardenTool::Celebrate() {

@@ -28,6 +28,11 @@ void CelebratePlace(const std::vector<engine::Ref<BabyControl>>& watchers, Sound
 int OpenPlace(const std::vector<engine::Ref<engine::Collider2D>>& targets, const std::vector<bool>& done,
               const engine::Collider2D& other);
 
+// Points the travelling hand of `tool` (its DrapItem's Help1 with a DragHint)
+// at the first place not yet done, for the tool's next wait.
+void AimHintAtOpenPlace(engine::GameObject& tool, const std::vector<engine::Ref<engine::Collider2D>>& targets,
+                        const std::vector<bool>& done);
+
 class GardenTool : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Collider2D>> Targets;
@@ -49,6 +54,7 @@ class GardenTool : public engine::Component {
   void StopAudio();
   void SetState(int state);  // the tool's animator, switched on
   void Celebrate();          // CelebratePlace at Targets[indexCurr]
+  void WaitForNextPlace();   // awake again, its hand aimed at a place still to do
   template <class T>
   static void ReflectTool(engine::TypeBuilder<T>& t) {
     t.Field("Targets", static_cast<decltype(Targets) T::*>(&GardenTool::Targets));

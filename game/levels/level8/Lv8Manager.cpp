@@ -2,21 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/base/Settings.h"
+#include "game/characters/VoiceLine.h"
 #include "game/levels/level8/FruitEater.h"
 #include "game/shell/FinishScreen.h"
 
 namespace game {
 
 void Lv8Manager::ShowItem() {
-  if (auto* source = GetComponent<engine::AudioSource>(); source && SoundAllowed()) {
-    if (!audioshow.Empty()) source->PlayOneShot(audioshow);
-    if (index < static_cast<int>(audioPrompts.size()) && !audioPrompts[index].Empty()) {
-      source->clip = audioPrompts[index];
-      source->loop = false;
-      source->Play();
-    }
-  }
+  PlayLine(GetComponent<engine::AudioSource>(), audioshow);
   if (index < static_cast<int>(ItemsInScreen.size()))
     if (auto* tool = ItemsInScreen[index].Get()) tool->SetActive(true);
   ++index;
@@ -33,7 +26,6 @@ void Lv8Manager::FisnishScreenCurrent() {
 
 void Lv8Manager::Reflect(engine::TypeBuilder<Lv8Manager>& t) {
   t.Field("audioshow", &Lv8Manager::audioshow);
-  t.Field("audioPrompts", &Lv8Manager::audioPrompts);
   t.Field("ItemsInScreen", &Lv8Manager::ItemsInScreen);
   t.Field("Bella", &Lv8Manager::Bella);
   t.Field("finishsc", &Lv8Manager::finishsc);

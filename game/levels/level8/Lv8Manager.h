@@ -18,7 +18,6 @@ class FinishScreen;
 class Lv8Manager : public engine::Component {
  public:
   engine::AudioClip audioshow;                  // a tool comes onto the screen
-  std::vector<engine::AudioClip> audioPrompts;  // what to do with it, parallel to ItemsInScreen
   std::vector<engine::ObjectRef> ItemsInScreen;
   engine::ObjectRef Bella;  // carries BellaAntraicay
   engine::Ref<FinishScreen> finishsc;

@@ -25,12 +25,12 @@ void TuiHatgiong::OnMouseDown() {
 void TuiHatgiong::OnTriggerEnter2D(engine::Collider2D& other) {
   const int i = OpenPlace(Targets, IsDoneActions, other);
   if (i < 0) return;
-  Invoke("PlayAudioEff", 0.5f);
+  Invoke(&GardenTool::PlayAudioEff, 0.5f);
   BeginPlace(i);
   if (i < static_cast<int>(TransformTargets.size()))
     if (auto* stand = TransformTargets[static_cast<std::size_t>(i)].Get()) Object().SetPosition(stand->Position());
   SetState(2);
-  Invoke("DoneStep", 3.f);
+  Invoke(&TuiHatgiong::DoneStep, 3.f);
 }
 
 void TuiHatgiong::DoneStep() {
@@ -40,7 +40,7 @@ void TuiHatgiong::DoneStep() {
   SetPictureLayer("Default");
   Celebrate();
   if (!AllDone()) {
-    if (auto* a = GetComponent<ActiveToPlay>()) a->Active();
+    WaitForNextPlace();
     return;
   }
   if (auto* m = manager.Get()) m->ShowItem();

@@ -10,28 +10,15 @@
 #include "engine/physics/Collider2D.h"
 #include "game/levels/level7/BellaTaoBecacanh.h"
 #include "game/levels/level7/FishInBesinhcanh.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/LevelFixture.h"
 
 namespace {
 
-struct Level7 : ::testing::Test {
-  testsupport::TestGame game;
-
-  engine::GameObject* Get(const std::string& path) {
-    engine::GameObject* o = game.Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
-  }
-  static bool Touchable(engine::GameObject* o) {
-    auto* c = o ? o->GetComponent<engine::Collider2D>() : nullptr;
-    return o && o->ActiveInHierarchy() && c && c->Enabled();
-  }
-  static int State(engine::GameObject* o) { return o->GetComponent<engine::Animator>()->GetInteger("state"); }
-  double Now() { return game.World().Time().time; }
-  double Until(const std::function<bool()>& condition, float maxSeconds, const std::string& what) {
-    EXPECT_TRUE(game.RunUntil(condition, maxSeconds)) << what;
-    return Now();
-  }
+struct Level7 : testsupport::LevelFixture {
+  Level7() : LevelFixture(7) {}
+  engine::GameObject* Find(const std::string& path) { return game.Find(path); }
+  // A live object that the child can touch now (false once it is gone).
+  bool TouchableAt(const std::string& path) { return Find(path) && Touchable(*Find(path)); }
 };
 
 // The tools in the order Bella asks for them; the decorations sit between the
@@ -47,44 +34,42 @@ TEST(Level7Rules, FirstAndSixthDecorationAreHeldHighTheOthersInFront) {
 }
 
 TEST_F(Level7, PlaysFromTheEmptyShelfToTheFinishPopup) {
-  ASSERT_TRUE(game.LoadScene("Play7"));
   auto& finger = game.Pointer();
-  auto* bella = Get("Bella");
+  auto* bella = &Get("Bella");
   auto* script = bella->GetComponent<game::BellaTaoBecacanh>();
-  auto* fish = Get("Tank/Fish");
+  auto* fish = &Get("Tank/Fish");
   auto* fishScript = fish->GetComponent<game::FishInBesinhcanh>();
-  auto* popup = Get("Level/Canvas/PopupFinish");
 
   // Feeding before any food does nothing.
   fishScript->CheckEat();
-  EXPECT_EQ(State(fish), 0);
+  EXPECT_EQ(State(*fish), 0);
   EXPECT_FALSE(fish->ActiveSelf());
 
   // The tools come into the shelf one by one, 0.5 s apart; the first wish 1 s after the last.
   double previous = 0;
   for (int i = 0; i < 9; ++i) {
-    auto* tool = Get(std::string("Tools/") + kTools[i]);
-    double shown = Until([&] { return tool->ActiveSelf(); }, 2, std::string(kTools[i]) + " laid out");
+    auto* tool = &Get(std::string("Tools/") + kTools[i]);
+    double shown = Step(std::string(kTools[i]) + " laid out", [&] { return tool->ActiveSelf(); }, 2);
     if (i > 0) {
       EXPECT_NEAR(shown - previous, 0.5, 0.02) << kTools[i];
     }
     previous = shown;
-    EXPECT_FALSE(Touchable(tool));
+    EXPECT_FALSE(Touchable(*tool));
   }
-  double firstWish = Until([&] { return Get("Thinks/Think0")->ActiveSelf(); }, 3, "the first wish");
+  double firstWish = Step("the first wish", [&] { return Get("Thinks/Think0").ActiveSelf(); }, 3);
   EXPECT_NEAR(firstWish - previous, 1.5, 0.02);  // the last ShowItem call comes 0.5 s after the last tool
 
   const engine::Vec2 wall{2.5f, 2.6f};  // above Bella, clear of her on the way from every cubby
   for (int i = 0; i < 9; ++i) {
     const std::string name = kTools[i];
-    auto* tool = Get("Tools/" + name);
-    auto* think = Get("Thinks/Think" + std::to_string(i));
-    double wished = Until([&] { return think->ActiveSelf(); }, 4, name + " wished for");
-    double awake = Until([&] { return Touchable(tool); }, 2, name + " wakes");
+    auto* tool = &Get("Tools/" + name);
+    auto* think = &Get("Thinks/Think" + std::to_string(i));
+    double wished = Step(name + " wished for", [&] { return think->ActiveSelf(); }, 4);
+    double awake = Step(name + " wakes", [&] { return Touchable(*tool); }, 2);
     EXPECT_NEAR(awake - wished, 1.0, 0.02) << name;
     // Only the wished-for tool can be dragged.
     for (int j = i + 1; j < 9; ++j) {
-      EXPECT_FALSE(Touchable(Get(std::string("Tools/") + kTools[j]))) << kTools[j];
+      EXPECT_FALSE(TouchableAt(std::string("Tools/") + kTools[j])) << kTools[j];
     }
 
     // Dropped on the wall, it goes home and nothing happens.
@@ -95,64 +80,63 @@ TEST_F(Level7, PlaysFromTheEmptyShelfToTheFinishPopup) {
     EXPECT_NEAR(tool->Position().y, home.y, 1e-3) << name;
     EXPECT_TRUE(think->ActiveSelf()) << name;
     EXPECT_EQ(script->indexClean + script->indextrangtri, i == 0 ? 0 : 3 + std::min(i - 1, 6)) << name;
-    Until([&] { return Touchable(tool); }, 1, name + " touchable again");
+    Step(name + " touchable again", [&] { return Touchable(*tool); }, 1);
 
     // Onto Bella: the tool is used up on contact.
     finger.Press(*tool);
     finger.MoveTo(bella->Position() + engine::Vec2{0, 1.4f});
-    Until([&] { return game.Find("Tools/" + name) == nullptr; }, 0.5f, name + " used up");
+    Step(name + " used up", [&] { return game.Find("Tools/" + name) == nullptr; }, 0.5f);
     const double held = Now();
     finger.Release();
     EXPECT_EQ(game.Find("Thinks/Think" + std::to_string(i)), nullptr) << name << "'s bubble";
 
     if (i == 0) {
-      EXPECT_EQ(State(bella), 2);
+      EXPECT_EQ(State(*bella), 2);
       for (int k = 1; k <= 3; ++k)
-        Until([&] { return script->indexClean == k; }, 3, "stain " + std::to_string(k) + " scrubbed");
-      EXPECT_TRUE(Get("Tank/Stains/Stain3")->GetComponent<engine::Animator>()->Enabled());
-      double cleaned = Until([&] { return game.Find("Tank/Stains") && game.Find("Tank/Stains/Stain1") == nullptr; }, 3, "clean");
-      EXPECT_EQ(State(bella), 1);  // she smiles
-      double next = Until([&] { return game.Find("Thinks/Think1")->ActiveSelf(); }, 3, "the wish after cleaning");
+        Step("stain " + std::to_string(k) + " scrubbed", [&] { return script->indexClean == k; }, 3);
+      EXPECT_TRUE(Get("Tank/Stains/Stain3").GetComponent<engine::Animator>()->Enabled());
+      double cleaned = Step("clean", [&] { return game.Find("Tank/Stains") && game.Find("Tank/Stains/Stain1") == nullptr; }, 3);
+      EXPECT_EQ(State(*bella), 1);  // she smiles
+      double next = Step("the wish after cleaning", [&] { return Get("Thinks/Think1").ActiveSelf(); }, 3);
       EXPECT_NEAR(next - cleaned, 2.5, 0.02);
     } else if (i <= 6) {
       const int d = i - 1;
-      EXPECT_EQ(State(bella), game::BellaTaoBecacanh::HoldState(d)) << name;
-      EXPECT_TRUE(Get("Bella/Held" + std::to_string(d))->ActiveSelf());
-      auto* placed = Get(std::string("Tank/Decor/") + kDecor[d]);
-      double done = Until([&] { return placed->ActiveSelf(); }, 2, name + " placed");
+      EXPECT_EQ(State(*bella), game::BellaTaoBecacanh::HoldState(d)) << name;
+      EXPECT_TRUE(Get("Bella/Held" + std::to_string(d)).ActiveSelf());
+      auto* placed = &Get(std::string("Tank/Decor/") + kDecor[d]);
+      double done = Step(name + " placed", [&] { return placed->ActiveSelf(); }, 2);
       EXPECT_NEAR(done - held, 1.3, 0.02) << name;
       EXPECT_EQ(game.Find("Bella/Held" + std::to_string(d)), nullptr);
       EXPECT_EQ(script->indextrangtri, d + 1);
-      double next = Until([&] { return game.Find("Thinks/Think" + std::to_string(i + 1))->ActiveSelf(); }, 3, "next wish");
+      double next = Step("next wish", [&] { return Get("Thinks/Think" + std::to_string(i + 1)).ActiveSelf(); }, 3);
       // Bella stood with the finish sound (1.5 s) or smiled with a friend (2.5 s).
       EXPECT_TRUE(std::abs(next - done - 1.5) < 0.02 || std::abs(next - done - 2.5) < 0.02) << next - done;
     } else if (i == 7) {
-      EXPECT_EQ(State(bella), 5);
-      double inTank = Until([&] { return fish->ActiveSelf(); }, 3, "the fish in the tank");
+      EXPECT_EQ(State(*bella), 5);
+      double inTank = Step("the fish in the tank", [&] { return fish->ActiveSelf(); }, 3);
       EXPECT_NEAR(inTank - held, 2.0, 0.02);
-      EXPECT_TRUE(Get("BecaNone")->ActiveSelf());
+      EXPECT_TRUE(Get("BecaNone").ActiveSelf());
     } else {
-      EXPECT_EQ(State(bella), 6);
+      EXPECT_EQ(State(*bella), 6);
       EXPECT_TRUE(fishScript->EnableEat);
-      double eating = Until([&] { return State(fish) == 1; }, 3, "the fish eats");
+      double eating = Step("the fish eats", [&] { return State(*fish) == 1; }, 3);
       EXPECT_FALSE(fishScript->EnableEat);
       // The feeding clip ends with Bella's smile; the popup opens 6 s later.
-      double fed = Until([&] { return State(bella) == 1; }, 4, "Bella smiles after feeding");
+      double fed = Step("Bella smiles after feeding", [&] { return State(*bella) == 1; }, 4);
       EXPECT_NEAR(fed - held, 3.2, 0.05);
       game.RunSeconds(1);
       fishScript->CheckEat();  // a second feeding call while it eats changes nothing
-      double finished = Until([&] { return popup->ActiveSelf(); }, 7, "finish popup");
+      double finished = FinishPopupShows(7);
       EXPECT_NEAR(finished - fed, 6.0, 0.05);
-      double ate = Until([&] { return State(fish) == 0; }, 3, "the fish has eaten");
+      double ate = Step("the fish has eaten", [&] { return State(*fish) == 0; }, 3);
       EXPECT_NEAR(ate - eating, 8.0, 0.02);
     }
   }
 
   for (const char* d : kDecor) {
-    EXPECT_TRUE(Get(std::string("Tank/Decor/") + d)->ActiveSelf()) << d;
+    EXPECT_TRUE(Get(std::string("Tank/Decor/") + d).ActiveSelf()) << d;
   }
   game.RunSeconds(2);
-  EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
 }
 
 }  // namespace

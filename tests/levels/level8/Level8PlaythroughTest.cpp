@@ -14,29 +14,21 @@
 #include "game/levels/level8/FruitEater.h"
 #include "game/levels/level8/Lv8Manager.h"
 #include "game/levels/level8/TuiHatgiong.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/LevelFixture.h"
 
 namespace {
 
-struct Level8 : ::testing::Test {
-  testsupport::TestGame game;
+struct Level8 : testsupport::LevelFixture {
+  Level8() : LevelFixture(8) {}
 
-  engine::GameObject* Get(const std::string& path) {
-    engine::GameObject* o = game.Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
-  }
-  static bool Touchable(engine::GameObject* o) {
-    auto* c = o ? o->GetComponent<engine::Collider2D>() : nullptr;
-    return o && o->ActiveInHierarchy() && c && c->Enabled();
-  }
-  static int State(engine::GameObject* o) { return o->GetComponent<engine::Animator>()->GetInteger("state"); }
-  double Now() { return game.World().Time().time; }
+  engine::GameObject* Find(const std::string& path) { return game.Find(path); }
+  // A live object that the child can touch now (false once it is gone).
+  static bool Touchable(const engine::GameObject* o) { return o && LevelFixture::Touchable(*o); }
+  static int State(const engine::GameObject* o) { return LevelFixture::State(*o); }
   double Until(const std::function<bool()>& condition, float maxSeconds, const std::string& what) {
-    EXPECT_TRUE(game.RunUntil(condition, maxSeconds)) << what;
-    return Now();
+    return Step(what, condition, maxSeconds);
   }
-  engine::Vec2 Place(int i) { return Get("Places/Place" + std::to_string(i))->Position(); }
+  engine::Vec2 Place(int i) { return Get("Places/Place" + std::to_string(i)).Position(); }
 
   // Picks `item` up, carries it over the top of the garden and lowers it onto
   // `to`, so that it never brushes another place on the way. Released there
@@ -75,7 +67,7 @@ struct Level8 : ::testing::Test {
   std::map<std::string, int> FeedEveryWish() {
     std::map<std::string, int> wishes;
     std::map<std::string, std::vector<int>> eaten;
-    auto* popup = Get("Canvas/PopupFinish");
+    auto* popup = &Get("Level/Canvas/PopupFinish");
     const char* const kids[] = {"Bella", "Justin", "Ivy"};
     for (int turn = 0; turn < 12 && !popup->ActiveSelf(); ++turn) {
       std::string who;
@@ -86,7 +78,7 @@ struct Level8 : ::testing::Test {
         return !who.empty() || popup->ActiveSelf();
       }, 8, "a wish or the finish");
       if (who.empty()) break;
-      auto* eater = Get(who)->GetComponent<game::FruitEater>();
+      auto* eater = Get(who).GetComponent<game::FruitEater>();
       const int kind = eater->indexthink;
       for (int k : eaten[who]) EXPECT_NE(k, kind) << who << " wished again for an eaten kind";
       ++wishes[who];
@@ -111,7 +103,7 @@ struct Level8 : ::testing::Test {
       const std::string wrong = who == "Bella" ? "Justin" : "Bella";
       const std::string fruitPath = "Places/Place" + std::to_string(tree) + "/Tree/" + fruit->Name();
       const engine::Vec2 home = fruit->LocalPosition();
-      Carry(fruit, Get(wrong + "/MouthBox")->Position());
+      Carry(fruit, Get(wrong + "/MouthBox").Position());
       game.RunSeconds(1.2f);
       if (!game.Find(fruitPath)) {
         ADD_FAILURE() << "fruit for " << who << " eaten by " << wrong;
@@ -121,11 +113,11 @@ struct Level8 : ::testing::Test {
       EXPECT_NEAR(fruit->LocalPosition().y, home.y, 1e-4) << "fruit for " << who << " fed to " << wrong;
       Until([&] { return Touchable(game.Find(fruitPath)); }, 1, "the fruit again");
       // Then to the wishing child's mouth.
-      Carry(fruit, Get(who + "/MouthBox")->Position());
+      Carry(fruit, Get(who + "/MouthBox").Position());
       EXPECT_EQ(game.Find(fruitPath), nullptr) << who << " ate it";
       lastEat = Now();
       eaten[who].push_back(kind);
-      EXPECT_EQ(State(Get(who)), 1) << who << " eats";
+      EXPECT_EQ(State(&Get(who)), 1) << who << " eats";
       EXPECT_EQ(game.Find("Thinks/" + who + "/Think_" + tag), nullptr);
       for (int f = 0; f < 3; ++f)
         EXPECT_FALSE(Touchable(game.Find("Places/Place" + std::to_string(tree) + "/Tree/Fruit" + std::to_string(f))));
@@ -135,42 +127,42 @@ struct Level8 : ::testing::Test {
 };
 
 TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
-  ASSERT_TRUE(game.LoadScene("Play8"));
-  auto* manager = Get("Manager")->GetComponent<game::Lv8Manager>();
-  auto* popup = Get("Canvas/PopupFinish");
+  auto* manager = Get("Manager").GetComponent<game::Lv8Manager>();
+  auto* popup = &Get("Level/Canvas/PopupFinish");
 
-  // The digging shovel comes first; any order of places.
+  // The digging shovel comes first; any order of places (left to right here,
+  // so that a tool gliding home crosses the places still to do).
   const int order[] = {0, 1, 2};
-  auto* dig = Get("Tools/ShovelDig");
-  auto* digger = Get("Tools/ShovelDig/Blade")->GetComponent<game::DrapXeng>();
+  auto* dig = &Get("Tools/ShovelDig");
+  auto* digger = Get("Tools/ShovelDig/Blade").GetComponent<game::DrapXeng>();
   Until([&] { return Touchable(dig); }, 4, "the digging shovel");
   EXPECT_EQ(manager->index, 1);
   DropOnTheSky(dig, [&] { return Count(digger->IsDoneActionsXucdat); }, "digging shovel");
   for (int n = 0; n < 3; ++n) {
     const int i = order[n];
     const std::string place = "Places/Place" + std::to_string(i);
-    if (n == 1) {  // over a hole already dug: nothing happens there
+    if (n == 1) {  // over a hole already dug: nothing happens there, nor on its glide home over the others
       Carry(dig, Place(order[0]) + engine::Vec2{0, 0.55f});
       game.RunSeconds(1.2f);
       EXPECT_EQ(Count(digger->IsDoneActionsXucdat), 1);
-      EXPECT_FALSE(Get("Places/Place" + std::to_string(order[0]) + "/Dig")->ActiveSelf());
+      EXPECT_FALSE(Get("Places/Place" + std::to_string(order[0]) + "/Dig").ActiveSelf());
       Until([&] { return Touchable(dig); }, 1, "the shovel after a done hole");
     }
     Carry(dig, Place(i) + engine::Vec2{0, 0.55f});
     EXPECT_FALSE(dig->ActiveSelf()) << "the shovel is in the hole's animation";
-    auto* hole = Get(place + "/Hole");
-    EXPECT_TRUE(Get(place + "/Dig")->ActiveSelf());
+    auto* hole = &Get(place + "/Hole");
+    EXPECT_TRUE(Get(place + "/Dig").ActiveSelf());
     if (n < 2) {
       Until([&] { return Touchable(dig); }, 5, "the shovel back for the next hole");
     } else {
       Until([&] { return game.Find("Tools/ShovelDig") == nullptr; }, 5, "the shovel leaves");
     }
     EXPECT_NEAR(hole->LocalScale().x, 1.f, 1e-4) << "four shovelfuls";
-    EXPECT_NEAR(Get(place + "/Soil")->LocalScale().x, 1.f, 1e-4);
+    EXPECT_NEAR(Get(place + "/Soil").LocalScale().x, 1.f, 1e-4);
   }
 
   // The seed bag pours 3 s at each place from where it stands there.
-  auto* bag = Get("Tools/SeedBag");
+  auto* bag = &Get("Tools/SeedBag");
   auto* bagScript = bag->GetComponent<game::TuiHatgiong>();
   Until([&] { return Touchable(bag); }, 1, "the seed bag");
   DropOnTheSky(bag, [&] { return Count(bagScript->IsDoneActions); }, "seed bag");
@@ -185,7 +177,7 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
     Carry(bag, Place(i));
     const double poured = Now();
     EXPECT_EQ(State(bag), 2);
-    EXPECT_NEAR(bag->Position().x, Get("Places/Place" + std::to_string(i) + "/SeedStand")->Position().x, 1e-3);
+    EXPECT_NEAR(bag->Position().x, Get("Places/Place" + std::to_string(i) + "/SeedStand").Position().x, 1e-3);
     if (n < 2) {
       double back = Until([&] { return Touchable(bag); }, 4, "the bag back");
       EXPECT_NEAR(back - poured, 3.0, 0.05);
@@ -196,23 +188,23 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
   }
 
   // The sapling: planted at once, the place celebrated 1 s later.
-  auto* sapling = Get("Tools/Sapling");
+  auto* sapling = &Get("Tools/Sapling");
   Until([&] { return Touchable(sapling); }, 1, "the sapling");
   for (int n = 0; n < 3; ++n) {
     const int i = order[n];
     Carry(sapling, Place(i));
-    EXPECT_TRUE(Get("Places/Place" + std::to_string(i) + "/Sapling")->ActiveSelf());
+    EXPECT_TRUE(Get("Places/Place" + std::to_string(i) + "/Sapling").ActiveSelf());
     if (n < 2) Until([&] { return Touchable(sapling); }, 2, "the sapling tool again");
     else Until([&] { return game.Find("Tools/Sapling") == nullptr; }, 2, "the sapling tool leaves");
   }
 
   // The filling shovel closes every hole again in four shovelfuls.
-  auto* fill = Get("Tools/ShovelFill");
+  auto* fill = &Get("Tools/ShovelFill");
   Until([&] { return Touchable(fill); }, 1, "the filling shovel");
   for (int n = 0; n < 3; ++n) {
     const int i = order[n];
     Carry(fill, Place(i) + engine::Vec2{0, 0.55f});
-    auto* hole = Get("Places/Place" + std::to_string(i) + "/Hole");
+    auto* hole = &Get("Places/Place" + std::to_string(i) + "/Hole");
     if (n < 2) Until([&] { return Touchable(fill); }, 5, "the filling shovel back");
     else Until([&] { return game.Find("Tools/ShovelFill") == nullptr; }, 5, "the filling shovel leaves");
     EXPECT_NEAR(hole->LocalScale().x, 0.f, 1e-4);
@@ -220,7 +212,7 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
 
   // The watering can: the tree grows 1 s after each watering starts; the can
   // stays where it watered, and waters nothing more until it is touched again.
-  auto* can = Get("Tools/Can");
+  auto* can = &Get("Tools/Can");
   auto* canScript = can->GetComponent<game::Binhtuoinuoc>();
   Until([&] { return Touchable(can); }, 1, "the watering can");
   for (int n = 0; n < 3; ++n) {
@@ -238,13 +230,13 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
     ASSERT_TRUE(canScript->IsDoneActions[i]) << "watered " << i;
     const double watered = Now();
     EXPECT_EQ(State(can), 2);
-    double grown = Until([&] { return Get(place + "/Tree")->ActiveSelf(); }, 2, "the tree grows");
+    double grown = Until([&] { return Get(place + "/Tree").ActiveSelf(); }, 2, "the tree grows");
     EXPECT_NEAR(grown - watered, 1.0, 0.05);
     EXPECT_EQ(game.Find(place + "/Sapling"), nullptr);
     if (n < 2) {
       double done = Until([&] { return Touchable(can); }, 6, "the can again");
       EXPECT_NEAR(done - watered, 5.5, 0.05);
-      EXPECT_NEAR(can->Position().x, Get(place + "/CanStand")->Position().x, 1e-3) << "it stays where it watered";
+      EXPECT_NEAR(can->Position().x, Get(place + "/CanStand").Position().x, 1e-3) << "it stays where it watered";
     } else {
       Until([&] { return game.Find("Tools/Can") == nullptr; }, 6, "the can leaves");
     }
@@ -255,14 +247,13 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
   EXPECT_EQ(wishes["Bella"], 2);
   EXPECT_EQ(wishes["Justin"], 1);
   EXPECT_EQ(wishes["Ivy"], 1);
-  auto* bella = Get("Bella");
+  auto* bella = &Get("Bella");
   // Her last fruit: 2 s eating, 2 s to the end of her turn, then full, and the
   // finish 1.5 s later.
   double finished = Until([&] { return popup->ActiveSelf(); }, 7, "finish popup");
   EXPECT_NEAR(finished - lastEat, 5.5, 0.05);
   EXPECT_EQ(State(bella), 2);
   game.RunSeconds(2);
-  EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
 }
 
 // The fruit turns alone, with the trees grown at once: Bella's and Justin's
@@ -276,19 +267,18 @@ TEST_F(Level8, TurnsFollowBellasAndJustinsWishCounts) {
   for (const Row& row : rows) {
     SCOPED_TRACE("Bella " + std::to_string(row.bella) + ", Justin " + std::to_string(row.justin));
     ASSERT_TRUE(game.LoadScene("Play8"));
-    Get("Bella")->GetComponent<game::BellaAntraicay>()->maxthink = row.bella;
-    Get("Justin")->GetComponent<game::JustinAntraicay>()->maxthink = row.justin;
-    for (const char* tool : {"ShovelDig", "SeedBag", "Sapling", "ShovelFill", "Can"}) game.World().Destroy(Get(std::string("Tools/") + tool));
-    game.World().Destroy(Get("Opening"));
-    for (int i = 0; i < 3; ++i) Get("Places/Place" + std::to_string(i) + "/Tree")->SetActive(true);
+    Get("Bella").GetComponent<game::BellaAntraicay>()->maxthink = row.bella;
+    Get("Justin").GetComponent<game::JustinAntraicay>()->maxthink = row.justin;
+    for (const char* tool : {"ShovelDig", "SeedBag", "Sapling", "ShovelFill", "Can"}) game.World().Destroy(&Get(std::string("Tools/") + tool));
+    game.World().Destroy(&Get("Opening"));
+    for (int i = 0; i < 3; ++i) Get("Places/Place" + std::to_string(i) + "/Tree").SetActive(true);
     game.RunFrames(2);
-    Get("Manager")->GetComponent<game::Lv8Manager>()->Call_BellaThinkTraicay();
+    Get("Manager").GetComponent<game::Lv8Manager>()->Call_BellaThinkTraicay();
     auto wishes = FeedEveryWish();
     EXPECT_EQ(wishes["Bella"], row.bellaWishes);
     EXPECT_EQ(wishes["Justin"], row.justinWishes);
     EXPECT_EQ(wishes["Ivy"], row.ivyWishes);
-    Until([&] { return Get("Canvas/PopupFinish")->ActiveSelf(); }, 8, "finish popup");
-    EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
+    Until([&] { return Get("Level/Canvas/PopupFinish").ActiveSelf(); }, 8, "finish popup");
   }
 }
 
