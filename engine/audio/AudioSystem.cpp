@@ -19,7 +19,12 @@ void AudioSystem::LateUpdate(float dt) { output->Advance(dt, world.Time().unscal
 
 void AudioSystem::SetPaused(bool value) {
   paused = value;
-  output->SetPaused(value);
+  output->SetPaused(paused || suspended);
+}
+
+void AudioSystem::OnSuspended(bool value) {
+  suspended = value;
+  output->SetPaused(paused || suspended);
 }
 
 AudioSystem* InstallAudio(World& world, AudioBackend backend) {

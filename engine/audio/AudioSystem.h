@@ -23,12 +23,15 @@ class AudioSystem : public System {
   bool HasDevice() const { return device; }
   void SetPaused(bool value);
   bool Paused() const { return paused; }
+  // A suspended world is silent too; the game's own pause is kept apart.
+  void OnSuspended(bool value) override;
 
  private:
   World& world;
   std::unique_ptr<AudioOutput> output;
   bool device = false;
   bool paused = false;
+  bool suspended = false;
 };
 
 // Adds the system (once; later calls return the same one).

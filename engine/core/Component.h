@@ -104,6 +104,9 @@ class Component {
   virtual void OnMouseUpAsButton() {}
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationPause(bool) {}
+  // While the world is suspended only components that say so get Update (the
+  // platform's own overlay, which draws the advert that suspended it).
+  virtual bool UpdatesWhileSuspended() const { return false; }
 
  private:
   friend class World;

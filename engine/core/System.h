@@ -20,6 +20,8 @@ class System {
   virtual void Animate(float /*dt*/) {}
   virtual void Render() {}
   virtual void EndOfFrame() {}
+  // The world was suspended (a full-screen advert took the focus) or resumed.
+  virtual void OnSuspended(bool /*suspended*/) {}
   // An object is being removed (after its components' OnDestroy).
   virtual void OnObjectRemoved(GameObject&) {}
   // An object went out of (or came back into) the active hierarchy.

@@ -498,15 +498,36 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
 
 // ---------------------------------------------------------------- frame
 
+void World::SetSuspended(bool value) {
+  if (suspended == value) return;
+  suspended = value;
+  for (auto& s : systems) s->OnSuspended(value);
+}
+
 void World::Frame(float realDt) {
   float dt = std::clamp(realDt, 0.f, Clock::maxDeltaTime);
-  clock.unscaledDeltaTime = dt;
-  clock.deltaTime = dt * clock.timeScale;
-  clock.time += clock.deltaTime;
-  clock.unscaledTime += dt;
-  ++clock.frameCount;
+  if (suspended) {
+    clock.unscaledDeltaTime = clock.deltaTime = 0;
+    ++clock.frameCount;
+    for (auto& s : systems) s->Input(dt);  // real time: the advert counts down
+    if (suspended) {
+      RunSuspendedUpdates();
+      for (auto& s : systems) s->Render();
+      FlushDestroys();
+      for (auto& s : systems) s->EndOfFrame();
+      return;
+    }
+    // Resumed by this frame's input (the advert closed): the frame goes on
+    // as a normal one, with no time passed.
+  } else {
+    clock.unscaledDeltaTime = dt;
+    clock.deltaTime = dt * clock.timeScale;
+    clock.time += clock.deltaTime;
+    clock.unscaledTime += dt;
+    ++clock.frameCount;
+    for (auto& s : systems) s->Input(dt);
+  }
 
-  for (auto& s : systems) s->Input(dt);
   for (auto& s : systems) s->Touch();
   RunFixedSteps();
   RunStarts();
@@ -548,6 +569,14 @@ void World::RunStarts() {
     }
   }
   std::erase_if(unstarted, [](Component* c) { return !c || c->started; });
+}
+
+void World::RunSuspendedUpdates() {
+  std::size_t n = liveComponents.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = liveComponents[i];
+    if (c && c->started && c->enabledCalled && !c->destroyed && c->UpdatesWhileSuspended()) c->Update();
+  }
 }
 
 void World::RunUpdates() {

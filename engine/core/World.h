@@ -113,6 +113,17 @@ class World {
   // Calls every component's OnApplicationFocus / OnApplicationPause.
   void BroadcastFocus(bool focused);
 
+  // Suspended, as a phone suspends a game behind a full-screen advert: the
+  // clock stands (no time passes, scaled or not), and there are no touches on
+  // colliders, fixed steps, Start, Update, delayed calls, routines, tweens,
+  // animation or sound; input still reaches the UI (the advert's close
+  // button), systems still poll the platform in real time, the frame is still
+  // drawn and a pending scene load still happens. A scene loaded while
+  // suspended wakes (Awake, OnEnable) but starts only on resume. Everything
+  // goes on where it stood.
+  void SetSuspended(bool value);
+  bool Suspended() const { return suspended; }
+
   // Delayed calls and routines, for Component's wrappers.
   void ScheduleInvoke(Component& owner, std::string_view method, float delay);
   void ScheduleInvoke(Component& owner, const MethodKey& key, std::function<void(Component&)> call, float delay);
@@ -170,6 +181,7 @@ class World {
   void DeactivateTree(GameObject& root);
   void RunStarts();
   void RunUpdates();
+  void RunSuspendedUpdates();
   void RunFixedSteps();
   void RunInvokes();
   void RunRoutines(bool endOfFrame);
@@ -183,6 +195,7 @@ class World {
 
   Clock clock;
   float fixedAccumulator = 0;
+  bool suspended = false;
   std::uint16_t worldSlot = 0;
   std::uint16_t worldGeneration = 0;
   std::vector<Slot> slots;

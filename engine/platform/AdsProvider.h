@@ -47,6 +47,7 @@ class AdsProvider {
   virtual void ShowRewarded() = 0;  // consumes the loaded ad; failure comes as failedToShow
 
   // Called with false when a full-screen ad opens and true when it closes.
+  // InstallEngine sets it: the world is suspended while the ad shows.
   virtual void SetFocusListener(std::function<void(bool gained)> listener) = 0;
   // Real (unscaled) seconds: ads run on while the game clock is 0.
   virtual void Update(float unscaledDt) = 0;

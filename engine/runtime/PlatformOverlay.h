@@ -13,6 +13,7 @@ class PlatformOverlay : public Component {
  public:
   void Awake() override;
   void Update() override;
+  bool UpdatesWhileSuspended() const override { return true; }
 
   void CloseAd();
   void Rate(int stars);

@@ -45,6 +45,13 @@ void InstallEngine(World& world, const RuntimeOptions& options) {
   };
   InstallSceneManager(world);
   CreatePlatformOverlay(world);
+  // As on a phone: a full-screen advert takes the focus and the game stops
+  // until it closes; components hear of it through their focus hooks.
+  Input* input = world.GetSystem<Input>();
+  world.GetSystem<PlatformSystem>()->services.ads->SetFocusListener([&world, input](bool gained) {
+    world.SetSuspended(!gained);
+    input->PushFocus(gained);
+  });
 }
 
 }  // namespace engine

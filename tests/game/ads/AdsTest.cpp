@@ -51,9 +51,11 @@ TEST(AdsInterstitial, NeverShownTwiceFromOneLoad) {
   s.Ads().TapClose();
   s.game.RunSeconds(2.5f);
   s.Ads().TapClose();
+  // The start-up stood still behind the advert; it goes on to the home screen.
+  ASSERT_TRUE(s.ReachScene("Home", 5.f));
   s.Store().SetInt("Scene", 0);
   ASSERT_TRUE(s.game.LoadScene("Loading"));
-  ASSERT_TRUE(s.ReachScene("SelectLevel", 3.f));
+  ASSERT_TRUE(s.ReachScene("SelectLevel", 5.f));  // the interstitial shows 2 s before it can be closed
   EXPECT_EQ(s.Count("Show Inter"), 2);
 }
 
@@ -158,7 +160,11 @@ TEST(AdsGateOnLevelSelect, OfflineTapThenOnlineTap) {
 
   s.Device().networkReachable = true;
   s.Send("Controller", "SelectLevel3");
-  EXPECT_TRUE(s.RunUntilAnswered([&] { return s.Scene() == "Play3"; }));
+  // Through the loading scene's interstitial, closed as soon as it can be.
+  EXPECT_TRUE(s.RunUntilAnswered([&] {
+    if (s.Ads().Overlay().closeButtonVisible) s.Ads().TapClose();
+    return s.Scene() == "Play3";
+  }));
 }
 
 }  // namespace

@@ -108,8 +108,15 @@ class ShellGame {
     game.RunFrames(1);
   }
   // Runs until the named scene is the active one.
+  // A full-screen advert on the way is closed as soon as it can be, as a child
+  // would: the game stands still behind it.
   bool ReachScene(const std::string& name, float maxSeconds) {
-    return game.RunUntil([&] { return Scene() == name; }, maxSeconds);
+    return game.RunUntil(
+        [&] {
+          if (Ads().Overlay().closeButtonVisible) Ads().TapClose();
+          return Scene() == name;
+        },
+        maxSeconds);
   }
 
  private:

@@ -131,7 +131,7 @@ TEST(ShellBanner, HiddenAndShownAtTheRightMoments) {
 
   s.Send("Controller", "Play");
   EXPECT_FALSE(s.BannerVisible());
-  ASSERT_TRUE(s.ReachScene("SelectLevel", 3.f));
+  ASSERT_TRUE(s.ReachScene("SelectLevel", 5.f));  // through the interstitial
   EXPECT_FALSE(s.BannerVisible());
   s.game.RunSeconds(3.2f);
   EXPECT_TRUE(s.BannerVisible());

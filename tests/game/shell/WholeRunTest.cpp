@@ -40,10 +40,13 @@ TEST(WholeRun, BootToLevelSelectByTapsAndTheSoundChoiceSurvivesARestart) {
 
     s.game.Pointer().Tap(*s.game.Find("Play"));
     ASSERT_TRUE(s.ReachScene("Loading", 1.f));
-    ASSERT_TRUE(s.ReachScene("SelectLevel", 3.f));
-    // The interstitial covers the screen until its close button is tapped.
-    ASSERT_TRUE(s.game.RunUntil([] { return engine::Platform().simulatedAds->Overlay().closeButtonVisible; }, 3.f));
+    // The interstitial covers the screen until its close button is tapped, and
+    // the game waits behind it.
+    ASSERT_TRUE(s.game.RunUntil([] { return engine::Platform().simulatedAds->Overlay().closeButtonVisible; }, 4.f));
+    s.game.RunSeconds(1.f);
+    EXPECT_EQ(s.Scene(), "Loading");
     engine::Platform().simulatedAds->TapClose();
+    ASSERT_TRUE(s.ReachScene("SelectLevel", 1.f));
     s.game.RunFrames(2);
     EXPECT_TRUE(Unlocked(s, 1));
     EXPECT_FALSE(Unlocked(s, 2));

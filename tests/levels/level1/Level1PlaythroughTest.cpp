@@ -64,14 +64,20 @@ struct Level1 : ::testing::Test {
     TapUi("Canvas/Panel/OK");
     Until([&] { return Scene() == "Home"; }, 4, "home screen " + Scene());
     game.Pointer().Tap(*Get("Play"));
-    Until([&] { return Scene() == "SelectLevel"; }, 4, "level select");
-    CloseFullScreenAd();
+    ReachSceneThroughAdverts("SelectLevel", "level select");
     game.Pointer().Tap(*Get("Levels/Level1"));
-    Until([&] { return Scene() == "Play1"; }, 4, "level 1 opens");
-    if (Ads().Overlay().fullScreen != engine::FullScreenAd::None || game.RunUntil([&] {
-          return Ads().Overlay().fullScreen != engine::FullScreenAd::None;
-        }, 1.f))
-      CloseFullScreenAd();
+    ReachSceneThroughAdverts("Play1", "level 1 opens");
+  }
+  // The loading scene's interstitial stops the game until it is closed; the
+  // child closes it as soon as its close button shows.
+  void ReachSceneThroughAdverts(const std::string& name, const std::string& what) {
+    Until(
+        [&] {
+          if (Ads().Overlay().closeButtonVisible) Ads().TapClose();
+          return Scene() == name;
+        },
+        8, what);
+    game.RunFrames(2);
   }
   // A sprite button answers once its squash is over.
   void Press(engine::GameObject* button) {
