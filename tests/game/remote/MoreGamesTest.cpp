@@ -6,6 +6,7 @@
 
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
+#include "game/ads/MyAdsManager.h"
 #include "game/base/ParentalGate.h"
 #include "game/remote/DataManager.h"
 #include "game/remote/MoreGameData.h"
@@ -178,6 +179,24 @@ TEST(MoreGames, TheStripOfTheGrownUpsPageFillsAtEitherStage) {
   s.game.RunFrames(3);
   EXPECT_TRUE(s.game.Find("Canvas/Strip")->ActiveSelf());
   EXPECT_EQ(s.game.Find("Canvas/Strip/Tiles")->Children().size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// The ad manager's "more from us" store page opens behind the gate too.
+TEST(MoreGames, TheMakersStorePageOfTheAdManagerWaitsForTheGate) {
+  shelltest::ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  ASSERT_TRUE(s.ReachScene("Home", 3.5f));
+  game::MyAdsManager::ShowMoreGame();
+  EXPECT_TRUE(s.Device().openedUrls.empty());
+  game::ParentalGate* gate = game::ParentalGate::Open();
+  ASSERT_NE(gate, nullptr);
+  for (int digit : std::vector<int>(gate->Code())) gate->Press(digit);
+  ASSERT_EQ(s.Device().openedUrls.size(), 1u);
+  EXPECT_EQ(s.Device().openedUrls[0], engine::Platform().config.storePageUrl);
 }
 
 }  // namespace
