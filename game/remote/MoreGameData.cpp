@@ -12,6 +12,14 @@ std::string Text(const nlohmann::json& entry, const char* key) {
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+std::string Address(const nlohmann::json& entry, const char* key) {
+  std::string text = Text(entry, key);
+  if (text.size() > kMaxAddressLength) return {};
+  for (unsigned char c : text)
+    if (c <= 0x20 || c == 0x7F || c == '"' || c == '\\') return {};
+  return text;
+}
+
 // Cuts at a character boundary, never inside a UTF-8 sequence.
 std::string Clip(std::string text, std::size_t bytes) {
   if (text.size() <= bytes) return text;
@@ -58,7 +66,7 @@ bool ParseRootData(const std::string& text, RootData& out, std::string& error) {
       error = "an entry of \"moreDatas\" is not an object";
       return false;
     }
-    parsed.moreDatas.push_back({Clip(Text(entry, "name"), kMaxNameLength), Text(entry, "uri"), Text(entry, "uriLink")});
+    parsed.moreDatas.push_back({Clip(Text(entry, "name"), kMaxNameLength), Address(entry, "uri"), Address(entry, "uriLink")});
   }
   out = std::move(parsed);
   return true;

@@ -5,7 +5,10 @@
 // so reading it is strict about shape and size: a list that is not this shape,
 // larger than kMaxListBytes or with more than kMaxGames entries is refused as a
 // whole (the caller keeps its last good copy); a text field that is missing
-// or not a string reads as "".
+// or not a string reads as "", and so does an address longer than
+// kMaxAddressLength or holding a space, a control character, a quote or a
+// backslash (no usable address does). With these bounds whatever ToJson
+// writes reads back as the same list.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@ struct RootData {
 inline constexpr std::size_t kMaxListBytes = 64 * 1024;
 inline constexpr std::size_t kMaxGames = 40;
 inline constexpr std::size_t kMaxNameLength = 60;
+inline constexpr std::size_t kMaxAddressLength = 512;
 
 // True with `out` filled, or false with `error` saying why (and `out` as it was).
 bool ParseRootData(const std::string& text, RootData& out, std::string& error);

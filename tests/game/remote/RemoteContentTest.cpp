@@ -199,6 +199,20 @@ TEST(RemoteContent, TheListReaderRefusesWhatIsNotAListAndReadsMissingTextsAsEmpt
   ASSERT_TRUE(game::ParseRootData(R"({"moreDatas": [{"name": 3, "uri": "u", "uriLink": "l"}]})", mixed, error));
   EXPECT_EQ(mixed.moreDatas[0].name, "");
   EXPECT_EQ(game::ToJson(mixed), R"({"moreDatas":[{"name":"","uri":"u","uriLink":"l"}]})");
+
+  // The largest list the reader takes, written back, still reads: forty entries
+  // of the longest name (all escapes when written) and the longest addresses.
+  game::RootData big;
+  for (std::size_t i = 0; i < game::kMaxGames; ++i)
+    big.moreDatas.push_back({std::string(game::kMaxNameLength, '\x01'), std::string(game::kMaxAddressLength, 'a'),
+                             std::string(game::kMaxAddressLength, 'b')});
+  game::RootData again;
+  ASSERT_TRUE(game::ParseRootData(game::ToJson(big), again, error)) << error;
+  EXPECT_EQ(again.moreDatas.size(), game::kMaxGames);
+  EXPECT_EQ(again.moreDatas[0].uri, big.moreDatas[0].uri);
+  ASSERT_TRUE(game::ParseRootData(R"({"moreDatas": [{"uri": "http://a b", "uriLink": "javascript:\"x\""}]})", again, error));
+  EXPECT_EQ(again.moreDatas[0].uri, "") << "no usable address holds a space";
+  EXPECT_EQ(again.moreDatas[0].uriLink, "");
 }
 
 }  // namespace
