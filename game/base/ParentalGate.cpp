@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene/Template.h"
+#include "game/base/ObjectParts.h"
+#include "game/base/Settings.h"
 
 namespace game {
 
@@ -29,6 +31,7 @@ void ParentalGate::Awake() {
 
 void ParentalGate::Press(int digit) {
   if (entered >= static_cast<int>(code.size())) return;
+  if (SoundAllowed()) PlayClipOnce(Object(), audioKey, 1.f);
   if (digit != code[static_cast<std::size_t>(entered)]) {
     engine::Log::Debug("ParentalGate: wrong key");
     Close();
@@ -72,6 +75,7 @@ void ParentalGate::Reflect(engine::TypeBuilder<ParentalGate>& t) {
   t.Field("prompt", &ParentalGate::prompt);
   t.Field("marks", &ParentalGate::marks);
   t.Field("codeLength", &ParentalGate::codeLength);
+  t.Field("audioKey", &ParentalGate::audioKey);
   t.Method("Press", &ParentalGate::Press);
   t.Method("Cancel", &ParentalGate::Cancel);
 }

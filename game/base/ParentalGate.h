@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
@@ -21,6 +22,7 @@ class ParentalGate : public engine::Component {
   engine::Ref<engine::UIText> prompt;  // "For grown-ups, tap" and the words: "four, seven, two"
   std::vector<engine::ObjectRef> marks;  // one per digit, shown as it is entered
   int codeLength = 3;
+  engine::AudioClip audioKey;  // each key's click (by the sound rule)
 
   void Awake() override;
 
