@@ -8,11 +8,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kRest = 0;
-constexpr int kHappy = 1;
-}  // namespace
-
 engine::AudioSource* BabyControl::Source() const { return GetComponent<engine::AudioSource>(); }
 
 void BabyControl::StopVoice() {
@@ -31,14 +26,14 @@ void BabyControl::Pose(int bodyState, int mouthState) {
 void BabyControl::Smile() {
   CancelInvoke();
   PlayAudioSmile();
-  Pose(kHappy, static_cast<int>(MouthBaby::MyState::_Cuoi));
+  Pose(StateHappy, static_cast<int>(MouthBaby::MyState::_Cuoi));
   Invoke(&BabyControl::Stand, 2.f);
 }
 
 void BabyControl::SmileLoop() {
   CancelInvoke();
   PlayAudioSmileLoop();
-  Pose(kHappy, static_cast<int>(MouthBaby::MyState::_Cuoi));
+  Pose(StateHappy, static_cast<int>(MouthBaby::MyState::_Cuoi));
 }
 
 void BabyControl::Drink_Eat(const engine::AudioClip& e) {
@@ -48,7 +43,7 @@ void BabyControl::Drink_Eat(const engine::AudioClip& e) {
     s->loop = true;
     s->Play();
   }
-  Pose(kHappy, static_cast<int>(MouthBaby::MyState::_AnUong));
+  Pose(StateHappy, static_cast<int>(MouthBaby::MyState::_AnUong));
 }
 
 void BabyControl::Smile_Talk() {
@@ -70,7 +65,7 @@ void BabyControl::Sad() {
 
 void BabyControl::Stand() {
   StopVoice();
-  Pose(kRest, static_cast<int>(MouthBaby::MyState::_Binhthuong));
+  Pose(StateRest, static_cast<int>(MouthBaby::MyState::_Binhthuong));
 }
 
 void BabyControl::PlayAudioSmile() {
@@ -96,6 +91,8 @@ void BabyControl::Reflect(engine::TypeBuilder<BabyControl>& t) {
   t.Field("audio_waiting", &BabyControl::audio_waiting);
   t.Field("mouthCtrl", &BabyControl::mouthCtrl);
   t.Field("StateSad", &BabyControl::StateSad);
+  t.Field("StateRest", &BabyControl::StateRest);
+  t.Field("StateHappy", &BabyControl::StateHappy);
   t.Method("Smile", &BabyControl::Smile);
   t.Method("SmileLoop", &BabyControl::SmileLoop);
   t.Method("Smile_Talk", &BabyControl::Smile_Talk);

@@ -1,6 +1,6 @@
 #pragma once
 // The reactions of every sprite character: body pose (the animator's "state"
-// on this object: 0 rest, 1 happy or busy, StateSad sad), mouth state and a
+// on this object: StateRest, StateHappy (happy or busy), StateSad), mouth state and a
 // random voice line. Expects an Animator and an AudioSource on this object.
 //
 // Moods: Smile lasts 2 s, then Stand; Smile, SmileLoop and Drink_Eat cancel
@@ -28,6 +28,10 @@ class BabyControl : public engine::Component {
   std::vector<engine::AudioClip> audio_waiting;
   engine::Ref<MouthBaby> mouthCtrl;
   int StateSad = 2;  // this character's sad pose
+  // The rest and happy poses. A level may change them while the character is
+  // placed otherwise (seated, say), so a smile keeps her seated.
+  int StateRest = 0;
+  int StateHappy = 1;
 
   void Smile();
   void SmileLoop();

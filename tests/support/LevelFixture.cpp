@@ -1,5 +1,9 @@
 #include "tests/support/LevelFixture.h"
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/anim/Animator.h"
@@ -8,7 +12,27 @@
 
 namespace testsupport {
 
-LevelFixture::LevelFixture(int level, TestGameOptions options) : level(level), game(options) {}
+namespace {
+TestGameOptions WithShots(TestGameOptions options) {
+  if (const char* dir = std::getenv("TINYDAY_LEVEL_SHOTS"); dir && *dir) options.pixels = true;
+  return options;
+}
+}  // namespace
+
+LevelFixture::LevelFixture(int level, TestGameOptions options) : level(level), game(WithShots(options)) {
+  if (const char* dir = std::getenv("TINYDAY_LEVEL_SHOTS"); dir && *dir) shotsDir = dir;
+}
+
+void LevelFixture::Snapshot(const std::string& name) {
+  if (shotsDir.empty()) return;
+  std::string file = name;
+  for (char& c : file)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d", ++shots);
+  std::filesystem::create_directories(shotsDir);
+  game.Screenshot(std::filesystem::path(shotsDir) / ("Play" + std::to_string(level) + "-" + number + "-" + file + ".png"));
+}
 
 void LevelFixture::SetUp() {
   const std::string scene = "Play" + std::to_string(level);
@@ -38,7 +62,9 @@ double LevelFixture::Step(const std::string& name, const std::function<bool()>& 
     throw StepMissed(text.str());
   }
   lastStep = name;
-  return steps[name] = Now();
+  double at = steps[name] = Now();
+  Snapshot(name);
+  return at;
 }
 
 double LevelFixture::At(const std::string& name) const {

@@ -15,6 +15,10 @@
 // the time waited and the last step that did happen; a path that names
 // nothing stops it with the path. At() gives the game time a step happened,
 // for the level's timings. The touches go through the real input path.
+//
+// To look at a level as it plays, run its test with TINYDAY_LEVEL_SHOTS set
+// to a folder: the game then draws off-screen, and every step (and every
+// Snapshot) writes "PlayN-NN-name.png" there.
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -51,6 +55,9 @@ class LevelFixture : public ::testing::Test {
   double At(const std::string& name) const;
   double Now();
 
+  // A picture of this moment, when TINYDAY_LEVEL_SHOTS names a folder.
+  void Snapshot(const std::string& name);
+
   // The finish popup of the level frame opens within the time.
   double FinishPopupShows(float withinSeconds);
 
@@ -77,6 +84,8 @@ class LevelFixture : public ::testing::Test {
  private:
   std::map<std::string, double> steps;
   std::string lastStep = "the level loaded";
+  std::string shotsDir;
+  int shots = 0;
 };
 
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +37,7 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
   runtime.platform.memoryStore = options.memoryStore;
   runtime.platform.scriptedHttp = options.scriptedHttp;
   runtime.platform.fakeDevice = true;
+  if (options.pixels) runtime.render = engine::RenderBackend::Offscreen;
   engine::InstallEngine(*world, runtime);
   pointer = std::make_unique<engine::ScriptedPointer>(*world, frameSeconds);
   // Tests never reach past the loopback range: every remote address starts empty
@@ -70,6 +72,15 @@ bool TestGame::RunUntil(const std::function<bool()>& condition, float maxSeconds
     world->Frame(frameSeconds);
   }
   return condition();
+}
+
+bool TestGame::Screenshot(const std::filesystem::path& file) {
+  auto* render = world->GetSystem<engine::RenderSystem>();
+  if (!render || !render->HasPixels()) return false;
+  render->CaptureNextFrame();
+  RunFrames(1);
+  const engine::Texture* shot = render->CapturedFrame();
+  return shot && engine::SavePng(*shot, file);
 }
 
 engine::GameObject* TestGame::Find(const std::string& path) const {

@@ -22,6 +22,7 @@ struct TestGameOptions {
   std::uint64_t seed = 1;
   std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed afterwards
   bool echoLog = false;        // also print log lines (when debugging a test)
+  bool pixels = false;         // draw into an off-screen software target (screenshots)
 };
 
 class TestGame {
@@ -45,6 +46,9 @@ class TestGame {
   void RunSeconds(float seconds);
   // Steps until `condition` holds or `maxSeconds` pass; true when it held.
   bool RunUntil(const std::function<bool()>& condition, float maxSeconds);
+
+  // Writes the next frame to a PNG (steps one frame); false without pixels.
+  bool Screenshot(const std::filesystem::path& file);
 
   // "A/B/C" from a root, active or not (unlike World::FindByName).
   engine::GameObject* Find(const std::string& path) const;

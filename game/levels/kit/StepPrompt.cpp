@@ -27,7 +27,9 @@ void StepPrompt::Update() {
 void StepPrompt::OnMouseDown() { waiting = false; }
 
 void StepPrompt::Speak() {
-  engine::GameObject* from = speaker.Get() ? speaker.Get() : &Object();
+  engine::GameObject* from = speaker.Get();
+  if (!from) from = GetWorld().FindByName("PromptVoice");
+  if (!from) from = &Object();
   ++spoken;
   PlayLine(from->GetComponent<engine::AudioSource>(), prompt);
 }

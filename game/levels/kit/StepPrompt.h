@@ -5,7 +5,8 @@
 // `repeatSeconds` until the child touches the object. A wait that starts
 // again (an item dropped in the wrong place comes home and is touchable
 // again) prompts again. The line plays on `speaker`'s sound source (the
-// character asking), or this object's own, under the sound rule.
+// character asking), else on the level frame's "PromptVoice", else on this
+// object's own, under the sound rule.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,46 +1,36 @@
 #include "game/levels/level9/KeoBellaToinhaVesinh.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
 #include "game/base/Guarded.h"
+#include "game/base/ObjectParts.h"
 #include "game/characters/BabyControl.h"
-#include "game/effects/EffDoneAction.h"
 #include "game/effects/TweenManager.h"
-#include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DrapItem.h"
-#include "game/levels/level9/Celebrate.h"
-#include "game/shell/SoundEffect.h"
+#include "game/levels/kit/LevelSteps.h"
 
 namespace game {
 
 namespace {
 void SetState(const engine::ObjectRef& object, int state) {
-  if (auto* o = object.Get())
-    if (auto* a = o->GetComponent<engine::Animator>()) a->SetInteger("state", state);
-}
-
-void Activate(const engine::ObjectRef& object) {
-  if (auto* o = object.Get())
-    if (auto* a = o->GetComponent<ActiveToPlay>()) a->Active();
-}
-
-void Celebrate(const engine::Ref<EffDoneAction>& effects, engine::GameObject* place) {
-  if (auto* e = effects.Get()) e->CreatEff(place);
-}
-
-void DestroyObject(engine::World& world, const engine::ObjectRef& object) {
-  if (auto* o = object.Get()) world.Destroy(o);
+  if (engine::GameObject* o = object.Get()) SetAnimatorState(*o, state);
 }
 }  // namespace
+
+void KeoBellaToinhaVesinh::Poses(int rest, int happy) {
+  if (BabyControl* b = babycontrol.Get()) {
+    b->StateRest = rest;
+    b->StateHappy = happy;
+  }
+  SetAnimatorState(Object(), rest);
+}
 
 void KeoBellaToinhaVesinh::MoveInScreen() {
   auto* begin = TransformBegin.Get();
   if (!begin) return;
-  engine::Tween::Move(Object(), begin->Position(), 2.f).OnComplete(Guarded(*this, [](KeoBellaToinhaVesinh& self) {
-    if (auto* a = self.GetComponent<ActiveToPlay>()) a->Active();
-  }));
+  engine::Tween::Move(Object(), begin->Position(), 2.f)
+      .OnComplete(Guarded(*this, [](KeoBellaToinhaVesinh& self) { ActivateNext(&self.Object()); }));
 }
 
 void KeoBellaToinhaVesinh::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -48,8 +38,13 @@ void KeoBellaToinhaVesinh::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!toilet || &other.Object() != toilet) return;
   SetState(Nhavesinh, 1);
   // One visit only: the toilet takes no more contacts.
-  if (auto* c = toilet->GetComponent<engine::Collider2D>()) c->SetEnabled(false);
+  SetColliderEnabled(*toilet, false);
   if (auto* drag = GetComponent<DrapItem>()) drag->StopMove(true);
+  if (BabyControl* b = babycontrol.Get()) {
+    standingRest = b->StateRest;
+    standingHappy = b->StateHappy;
+  }
+  Poses(stateSeated, stateSeatedHappy);
   if (auto* seat = TransformNew.Get()) Object().SetPosition(seat->Position() + engine::Vec2{0.3f, 0});
   MoveToTarget();
 }
@@ -65,13 +60,13 @@ void KeoBellaToinhaVesinh::GoTo(const engine::ObjectRef& place, void (KeoBellaTo
 void KeoBellaToinhaVesinh::MoveToTarget() { GoTo(TransformNew, &KeoBellaToinhaVesinh::MoveDone); }
 
 void KeoBellaToinhaVesinh::MoveDone() {
-  PraiseOrSmile(soundplay.Get(), babycontrol.Get());
-  Celebrate(effmanager, &Object());
+  CelebrateStep(&Object(), babycontrol.Get());
   SetState(Nhavesinh, 2);
   Invoke(&KeoBellaToinhaVesinh::ShowTayLayGiayvesinh, 4.f);
 }
 
 void KeoBellaToinhaVesinh::ShowTayLayGiayvesinh() {
+  Poses(stateReaching, stateReaching);
   if (auto* hand = Taylaygiayvesinh.Get()) {
     hand->SetActive(true);
     if (auto* slide = hand->GetComponent<TweenManager>()) slide->MoveToNewPosition(false);
@@ -79,13 +74,12 @@ void KeoBellaToinhaVesinh::ShowTayLayGiayvesinh() {
   Invoke(&KeoBellaToinhaVesinh::ActiveGiayVesinh, 1.f);
 }
 
-void KeoBellaToinhaVesinh::ActiveGiayVesinh() { Activate(Giayvesinh); }
+void KeoBellaToinhaVesinh::ActiveGiayVesinh() { ActivateNext(Giayvesinh); }
 
 void KeoBellaToinhaVesinh::CloseTayLayGiayvesinh() {
   ++countshow;
-  if (auto* s = soundplay.Get()) s->PlayAudioFinishAction();
-  if (countshow == 2) Celebrate(effmanager, GiayVesinhNew2.Get());
-  else if (countshow == 1) Celebrate(effmanager, GiayVesinhNew1.Get());
+  if (countshow == 2) CelebrateStep(GiayVesinhNew2.Get());
+  else if (countshow == 1) CelebrateStep(GiayVesinhNew1.Get());
   if (auto* hand = Taylaygiayvesinh.Get())
     if (auto* slide = hand->GetComponent<TweenManager>()) slide->MoveBackPositionDefault(false);
   Invoke(&KeoBellaToinhaVesinh::ShowTayLayGiayvesinhAgain, 3.f);
@@ -93,21 +87,29 @@ void KeoBellaToinhaVesinh::CloseTayLayGiayvesinh() {
 
 void KeoBellaToinhaVesinh::ShowTayLayGiayvesinhAgain() {
   if (countshow == 2) {
+    DestroyIfThere(Taylaygiayvesinh);
+    Poses(stateSeated, stateSeatedHappy);
     if (auto* b = babycontrol.Get()) b->Smile();
-    DestroyObject(GetWorld(), GiayVesinhNew2);
+    DestroyIfThere(GiayVesinhNew2);
     SetState(Nhavesinh, 1);
-    DestroyObject(GetWorld(), Taylaygiayvesinh);
-    DestroyObject(GetWorld(), Giayvesinh);
+    // The roll stays on its holder, as in any washroom; it only stops being a step.
+    if (engine::GameObject* roll = Giayvesinh.Get()) {
+      SetColliderEnabled(*roll, false);
+      if (auto* drag = roll->GetComponent<DrapItem>()) drag->StopMove(true);
+    }
     MoveToBonruatay();
   } else if (countshow == 1) {
-    DestroyObject(GetWorld(), GiayVesinhNew1);
+    DestroyIfThere(GiayVesinhNew1);
     ShowTayLayGiayvesinh();
   }
 }
 
-void KeoBellaToinhaVesinh::MoveToBonruatay() { GoTo(TransformNew2, &KeoBellaToinhaVesinh::ActiveBonruatay); }
+void KeoBellaToinhaVesinh::MoveToBonruatay() {
+  Poses(standingRest, standingHappy);  // up from the seat
+  GoTo(TransformNew2, &KeoBellaToinhaVesinh::ActiveBonruatay);
+}
 
-void KeoBellaToinhaVesinh::ActiveBonruatay() { Activate(Bonruatay); }
+void KeoBellaToinhaVesinh::ActiveBonruatay() { ActivateNext(Bonruatay); }
 
 void KeoBellaToinhaVesinh::Reflect(engine::TypeBuilder<KeoBellaToinhaVesinh>& t) {
   t.Field("Nhavesinh", &KeoBellaToinhaVesinh::Nhavesinh);
@@ -119,10 +121,11 @@ void KeoBellaToinhaVesinh::Reflect(engine::TypeBuilder<KeoBellaToinhaVesinh>& t)
   t.Field("GiayVesinhNew1", &KeoBellaToinhaVesinh::GiayVesinhNew1);
   t.Field("GiayVesinhNew2", &KeoBellaToinhaVesinh::GiayVesinhNew2);
   t.Field("Bonruatay", &KeoBellaToinhaVesinh::Bonruatay);
-  t.Field("soundplay", &KeoBellaToinhaVesinh::soundplay);
   t.Field("babycontrol", &KeoBellaToinhaVesinh::babycontrol);
-  t.Field("effmanager", &KeoBellaToinhaVesinh::effmanager);
   t.Field("countshow", &KeoBellaToinhaVesinh::countshow);
+  t.Field("stateSeated", &KeoBellaToinhaVesinh::stateSeated);
+  t.Field("stateSeatedHappy", &KeoBellaToinhaVesinh::stateSeatedHappy);
+  t.Field("stateReaching", &KeoBellaToinhaVesinh::stateReaching);
   t.Method("MoveInScreen", &KeoBellaToinhaVesinh::MoveInScreen);
   t.Method("MoveToTarget", &KeoBellaToinhaVesinh::MoveToTarget);
   t.Method("MoveDone", &KeoBellaToinhaVesinh::MoveDone);

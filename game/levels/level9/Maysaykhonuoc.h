@@ -1,8 +1,8 @@
 #pragma once
 // Level 9, the hand dryer and the end of the level: Open (called by name from
 // the scene) blows warm air for 6 s; 2 s later Bella smiles back in the room,
-// and 2 s after that the finish popup opens. The dryer clip loops and ignores
-// the sound setting.
+// and 2 s after that the finish popup opens. The dryer's hum loops under the
+// sound setting, like every effect.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,9 +10,7 @@
 
 namespace game {
 
-class SoundEffect;
 class BabyControl;
-class EffDoneAction;
 class FinishScreen;
 
 class Maysaykhonuoc : public engine::Component {
@@ -20,8 +18,7 @@ class Maysaykhonuoc : public engine::Component {
   engine::ObjectRef smokeeff;  // warm air
   engine::AudioClip audioeff;
   engine::ObjectRef Hand;
-  engine::Ref<SoundEffect> soundplay;
-  engine::Ref<EffDoneAction> effmanager;
+  engine::Vec2 handDryPosition{-1.8f, 0};  // the hands' local place under the warm air
   engine::ObjectRef effTransform;
   engine::ObjectRef gr2;
   engine::ObjectRef gr1;

@@ -1,12 +1,15 @@
 #include "game/levels/level9/PressIconBonruatay.h"
 
 #include "engine/core/GameObject.h"
+#include "game/levels/kit/LevelSteps.h"
 
 namespace game {
 
 void PressIconBonruatay::Show() {
-  if (auto* g = gr2.Get()) g->SetActive(true);
-  if (auto* g = gr1.Get()) g->SetActive(false);
+  SetActiveIfThere(gr2, true);
+  SetActiveIfThere(gr1, false);
+  // Its work is done: the room it belongs to comes back at the end without it.
+  Object().SetActive(false);
 }
 
 void PressIconBonruatay::Reflect(engine::TypeBuilder<PressIconBonruatay>& t) {

@@ -3,13 +3,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DrapItem.h"
+#include "game/levels/kit/LevelSteps.h"
 
 namespace game {
 
 namespace {
-bool On(const engine::ObjectRef& o) { return o.Get() && o.Get()->ActiveSelf(); }
+bool On(const engine::ObjectRef& o) { return o && o->ActiveSelf(); }
 }  // namespace
 
 void Soap::OnTriggerStay2D(engine::Collider2D& other) {
@@ -29,8 +29,7 @@ void Soap::OnTriggerStay2D(engine::Collider2D& other) {
 void Soap::ActiveVannuoc() {
   auto* drag = GetComponent<DrapItem>();
   if (drag) drag->StopMove(true);
-  if (auto* tap = Vannuoc.Get())
-    if (auto* a = tap->GetComponent<ActiveToPlay>()) a->Active();
+  ActivateNext(Vannuoc);
   if (drag) drag->SetPosDefault_MoveEff();
   GetWorld().Destroy(this);
 }

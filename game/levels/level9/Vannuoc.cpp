@@ -1,49 +1,29 @@
 #include "game/levels/level9/Vannuoc.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "game/base/ObjectParts.h"
 #include "game/characters/BabyControl.h"
-#include "game/effects/EffDoneAction.h"
-#include "game/interaction/ActiveToPlay.h"
-#include "game/levels/level9/Celebrate.h"
-#include "game/shell/Sound.h"
-#include "game/shell/SoundEffect.h"
+#include "game/levels/kit/LevelSteps.h"
 
 namespace game {
 
 namespace {
 void SetHandState(const engine::ObjectRef& hand, int state) {
-  if (auto* h = hand.Get())
-    if (auto* a = h->GetComponent<engine::Animator>()) a->SetInteger("state", state);
-}
-
-void Activate(const engine::ObjectRef& object) {
-  if (auto* o = object.Get())
-    if (auto* a = o->GetComponent<ActiveToPlay>()) a->Active();
+  if (engine::GameObject* h = hand.Get()) SetAnimatorState(*h, state);
 }
 }  // namespace
 
 void Vannuoc::OnMouseDown() {
   ++count;
-  if (auto* bg = GetWorld().FindByName("BG"))
-    if (auto* music = bg->GetComponent<Sound>()) music->PlaySoundTouch();
-  if (auto* water = WaterEff.Get()) water->SetActive(true);
+  if (auto* bg = GetWorld().FindByName("BG")) bg->SendMessage("PlaySoundTouch");
+  SetActiveIfThere(WaterEff, true);
   engine::Log::Debug("press");
-  if (auto* collider = GetComponent<engine::Collider2D>()) {
-    collider->SetEnabled(false);
-    engine::Log::Debug(collider->Enabled() ? "True" : "False");
-  }
-  if (auto* look = GetComponent<engine::Animator>()) look->SetEnabled(false);
-  if (auto* help = myHelp.Get()) help->SetActive(false);
+  SetColliderEnabled(Object(), false);
+  SetAnimatorEnabled(Object(), false);
+  SetActiveIfThere(myHelp, false);
   SetHandState(Hand, 1);
-  if (auto* source = GetComponent<engine::AudioSource>()) {
-    source->clip = audioeff;
-    source->loop = true;
-    source->Play();
-  }
+  StartLoop(Object(), audioeff);
   if (count == 1) {
     Invoke(&Vannuoc::NextState1, 6.f);
   } else if (count == 2) {
@@ -53,35 +33,32 @@ void Vannuoc::OnMouseDown() {
 }
 
 void Vannuoc::DestroyBubble() {
-  if (auto* b = Bubble1.Get()) GetWorld().Destroy(b);
-  if (auto* b = Bubble2.Get()) GetWorld().Destroy(b);
+  DestroyIfThere(Bubble1);
+  DestroyIfThere(Bubble2);
 }
 
 void Vannuoc::StopWater() {
-  if (auto* water = WaterEff.Get()) water->SetActive(false);
-  PraiseOrSmile(soundplay.Get(), babycontrol.Get());
-  if (auto* e = effmanager.Get()) e->CreatEff(effTransform.Get());
-  if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+  SetActiveIfThere(WaterEff, false);
+  CelebrateStep(effTransform.Get(), babycontrol.Get());
+  StopLoop(Object());
   SetHandState(Hand, 0);
 }
 
 void Vannuoc::NextState1() {
   StopWater();
-  if (count == 1) Activate(Soap);
+  if (count == 1) ActivateNext(Soap);
 }
 
 void Vannuoc::NextState2() {
   StopWater();
-  Activate(Maysay);
+  ActivateNext(Maysay);
 }
 
 void Vannuoc::Reflect(engine::TypeBuilder<Vannuoc>& t) {
   t.Field("WaterEff", &Vannuoc::WaterEff);
   t.Field("audioeff", &Vannuoc::audioeff);
   t.Field("Hand", &Vannuoc::Hand);
-  t.Field("soundplay", &Vannuoc::soundplay);
   t.Field("babycontrol", &Vannuoc::babycontrol);
-  t.Field("effmanager", &Vannuoc::effmanager);
   t.Field("effTransform", &Vannuoc::effTransform);
   t.Field("Soap", &Vannuoc::Soap);
   t.Field("Bubble1", &Vannuoc::Bubble1);

@@ -2,8 +2,8 @@
 // Level 9, the tap. The first press wets the hands (6 s of water, then the
 // soap); the second rinses them (the lather goes after 4 s, the water after 6 s,
 // then the dryer). Its collider is off from a press until the soap step
-// switches it on again. Reacts even while the game clock is 0. The water clip
-// loops and ignores the sound setting.
+// switches it on again. Reacts even while the game clock is 0. The running
+// water loops under the sound setting, like every effect.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,18 +11,14 @@
 
 namespace game {
 
-class SoundEffect;
 class BabyControl;
-class EffDoneAction;
 
 class Vannuoc : public engine::Component {
  public:
   engine::ObjectRef WaterEff;
   engine::AudioClip audioeff;
   engine::ObjectRef Hand;  // Bella's hands: "state" 1 under the water, 0 at rest
-  engine::Ref<SoundEffect> soundplay;
   engine::Ref<BabyControl> babycontrol;
-  engine::Ref<EffDoneAction> effmanager;
   engine::ObjectRef effTransform;
   engine::ObjectRef Soap;
   engine::ObjectRef Bubble1;
