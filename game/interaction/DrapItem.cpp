@@ -37,6 +37,12 @@ void DrapItem::OnMouseDown() {
 void DrapItem::Update() {
   if (GamePaused(*this)) return;
   if (moving) Follow();
+  // Dropped after this frame's trigger contacts, so a level script that
+  // catches it on its target (trigger handlers) sees it first.
+  if (TouchWentUp() && moving) {
+    moving = false;
+    RestorePosition();
+  }
 }
 
 void DrapItem::PickUp() {
@@ -68,12 +74,6 @@ void DrapItem::OnMouseUp() {
   if (PlaySoundDrap) StopDragSound();
   if (IsRotateDrap) TiltTo(RotateValueDefault, 0);
   SetActiveIfSet(GrButtonSetting, true);
-  // The finger that lifted it let go somewhere that is not its target: home.
-  // While the clock is 0 the release goes unnoticed, as every drag step does.
-  if (moving && !GamePaused(*this)) {
-    moving = false;
-    RestorePosition();
-  }
 }
 
 void DrapItem::RestorePosition() {
