@@ -1,6 +1,7 @@
 #pragma once
 // Where sources' sounds go: a mixer on a sound device, or nothing at all. A
 // voice is one sound playing; its id never comes back after it ends.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -10,10 +11,16 @@ namespace engine {
 
 using VoiceId = std::uint32_t;  // 0 = nothing plays
 
+// Ten buttons popping at once make a lively screen, not a rattle: a start
+// beyond this many copies of one clip ends the oldest copy that is not a loop
+// (or, when every copy loops, starts nothing).
+constexpr std::size_t kMaxCopiesOfOneClip = 3;
+
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
-  // 0 when the sound cannot be played (unknown, undecodable, no free channel).
+  // 0 when the sound cannot be played (unknown, undecodable, no free channel,
+  // kMaxCopiesOfOneClip loops of it already).
   virtual VoiceId Start(const AudioClip& clip, float volume, bool loop) = 0;
   virtual void Stop(VoiceId voice) = 0;
   virtual void SetVoicePaused(VoiceId voice, bool paused) = 0;

@@ -12,6 +12,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
   t.Field("volume", &AudioSource::volume);
   t.Field("loop", &AudioSource::loop);
   t.Field("playOnAwake", &AudioSource::playOnAwake);
+  t.Field("channel", &AudioSource::channel);
   t.Method("Play", &AudioSource::Play);
   t.Method("Stop", &AudioSource::Stop);
   t.Method("Pause", &AudioSource::Pause);
@@ -23,13 +24,19 @@ AudioOutput* AudioSource::Output() const {
   return system ? &system->Output() : nullptr;
 }
 
+bool AudioSource::Muted() const {
+  if (channel != AudioChannel::Effects) return false;
+  auto* system = GetWorld().GetSystem<AudioSystem>();
+  return system && system->EffectsMuted();
+}
+
 void AudioSource::Play() {
   AudioOutput* out = Output();
   if (!out) return;
   if (voice) out->Stop(voice);
   voice = 0;
   paused = false;
-  if (!IsActiveAndEnabled() || clip.Empty()) return;
+  if (!IsActiveAndEnabled() || clip.Empty() || Muted()) return;
   voice = out->Start(clip, volume, loop);
   appliedVolume = volume;
 }
@@ -63,7 +70,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
   AudioOutput* out = Output();
-  if (!out || shot.Empty() || !IsActiveAndEnabled()) return;
+  if (!out || shot.Empty() || !IsActiveAndEnabled() || Muted()) return;
   std::erase_if(shots, [out](VoiceId s) { return !out->IsAlive(s); });
   if (VoiceId s = out->Start(shot, volume * volumeScale, false)) shots.push_back(s);
 }

@@ -3,6 +3,12 @@
 // (ending what this source played before); PlayOneShot adds a sound on top
 // without touching `clip`. A source whose object is switched off or destroyed
 // falls silent; with `playOnAwake` it starts again when it is switched on.
+//
+// The sound rule lives here, on the audio path: a source on the Effects
+// channel (the default) starts nothing while the game has muted effects
+// (Audio::SetEffectsMuted, from the game's sound setting), loops included, so
+// no script can forget the setting. Sounds already playing play on. Sources
+// on the Always channel ignore the setting.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -12,12 +18,15 @@
 
 namespace engine {
 
+enum class AudioChannel { Effects, Always };
+
 class AudioSource : public Component {
  public:
   AudioClip clip;
   float volume = 1;
   bool loop = false;
   bool playOnAwake = false;
+  AudioChannel channel = AudioChannel::Effects;
 
   static void Reflect(TypeBuilder<AudioSource>& t);
 
@@ -39,6 +48,7 @@ class AudioSource : public Component {
 
  private:
   AudioOutput* Output() const;
+  bool Muted() const;
 
   VoiceId voice = 0;
   std::vector<VoiceId> shots;

@@ -32,7 +32,10 @@ AudioSystem* InstallAudio(World& world, AudioBackend backend) {
   return world.AddSystem<AudioSystem>(world, backend);
 }
 
-void RegisterAudioTypes() { Registry::Register<AudioSource>("AudioSource"); }
+void RegisterAudioTypes() {
+  RegisterEnum<AudioChannel>({{"Effects", AudioChannel::Effects}, {"Always", AudioChannel::Always}});
+  Registry::Register<AudioSource>("AudioSource");
+}
 
 namespace Audio {
 void SetPaused(bool value) {
@@ -43,6 +46,15 @@ bool Paused() {
   World* w = World::Current();
   auto* s = w ? w->GetSystem<AudioSystem>() : nullptr;
   return s && s->Paused();
+}
+void SetEffectsMuted(bool muted) {
+  if (World* w = World::Current())
+    if (auto* s = w->GetSystem<AudioSystem>()) s->SetEffectsMuted(muted);
+}
+bool EffectsMuted() {
+  World* w = World::Current();
+  auto* s = w ? w->GetSystem<AudioSystem>() : nullptr;
+  return s && s->EffectsMuted();
 }
 }  // namespace Audio
 

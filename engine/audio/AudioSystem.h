@@ -23,6 +23,9 @@ class AudioSystem : public System {
   bool HasDevice() const { return device; }
   void SetPaused(bool value);
   bool Paused() const { return paused; }
+  // Effects-channel sources start nothing while muted (see AudioSource.h).
+  void SetEffectsMuted(bool value) { effectsMuted = value; }
+  bool EffectsMuted() const { return effectsMuted; }
   // A suspended world is silent too; the game's own pause is kept apart.
   void OnSuspended(bool value) override;
 
@@ -32,6 +35,7 @@ class AudioSystem : public System {
   bool device = false;
   bool paused = false;
   bool suspended = false;
+  bool effectsMuted = false;
 };
 
 // Adds the system (once; later calls return the same one).
@@ -44,6 +48,11 @@ namespace Audio {
 // paused while it holds).
 void SetPaused(bool paused);
 bool Paused();
+// The sound setting, on the audio path: while muted, sources on the Effects
+// channel start nothing (loops included); sounds already playing play on. The
+// game sets it from its stored setting at start-up and whenever it changes.
+void SetEffectsMuted(bool muted);
+bool EffectsMuted();
 }  // namespace Audio
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,10 +18,49 @@ namespace {
 // can run side by side.
 constexpr int kChannels = 32;
 
+// Sounds never clip. Each channel plays at kHeadroom of its volume, so that
+// SDL_mixer's own 16-bit sum has room for several full-scale sounds at once;
+// the mix is then brought back up by kMakeup through a limiter that never lets
+// a sample past kCeiling (instant attack, smooth release). A quiet scene plays
+// at kHeadroom * kMakeup of full level; a busy one is held under the ceiling.
+constexpr float kHeadroom = 0.35f;
+constexpr float kMakeup = 2.f;
+constexpr float kCeiling = 0.9f * 32767.f;
+constexpr float kReleasePerSample = 1.f / (0.08f * 44100.f);  // back to unity in about 80 ms
+
+struct Limiter {
+  float gain = 1;
+
+  // Stereo 16-bit frames, in place.
+  void Process(std::int16_t* samples, std::size_t count) {
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
+      float l = samples[i] * kMakeup, r = samples[i + 1] * kMakeup;
+      float peak = std::max(std::abs(l), std::abs(r));
+      float wanted = peak * gain > kCeiling ? kCeiling / peak : 1.f;
+      gain = wanted < gain ? wanted : std::min(wanted, gain + kReleasePerSample);
+      samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(l * gain, -kCeiling, kCeiling)));
+      samples[i + 1] = static_cast<std::int16_t>(std::lround(std::clamp(r * gain, -kCeiling, kCeiling)));
+    }
+  }
+  static void PostMix(void* self, Uint8* stream, int len) {
+    static_cast<Limiter*>(self)->Process(reinterpret_cast<std::int16_t*>(stream),
+                                         static_cast<std::size_t>(len) / sizeof(std::int16_t));
+  }
+};
+
 class MixerOutput : public AudioOutput {
  public:
-  MixerOutput() : owner(kChannels, 0) { Mix_AllocateChannels(kChannels); }
+  MixerOutput() : owner(kChannels, 0) {
+    Mix_AllocateChannels(kChannels);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    // The limiter reads 16-bit stereo, which is what the device was opened with.
+    if (Mix_QuerySpec(&frequency, &format, &channels) && format == AUDIO_S16SYS && channels == 2)
+      Mix_SetPostMix(&Limiter::PostMix, &limiter);
+    else Log::Warning("audio: unexpected output format; sounds play without the limiter");
+  }
   ~MixerOutput() override {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks)
       if (chunk) Mix_FreeChunk(chunk);
@@ -31,11 +72,12 @@ class MixerOutput : public AudioOutput {
   VoiceId Start(const AudioClip& clip, float volume, bool loop) override {
     Mix_Chunk* chunk = Chunk(clip.name);
     if (!chunk) return 0;
+    if (!MakeRoomForCopy(clip.name)) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
     VoiceId id = nextId++;
     owner[static_cast<std::size_t>(channel)] = id;
-    voices[id] = {channel, 0, SoundLength(clip.name), loop, false};
+    voices[id] = {channel, 0, SoundLength(clip.name), loop, false, clip.name};
     Mix_Volume(channel, Level(volume));
     if (paused) Mix_Pause(channel);
     return id;
@@ -94,10 +136,26 @@ class MixerOutput : public AudioOutput {
     float length;
     bool loop;
     bool paused;
+    std::string clip;
   };
 
   static int Level(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * kHeadroom * MIX_MAX_VOLUME));
+  }
+  // At most kMaxCopiesOfOneClip of one clip at once: the oldest copy that is not
+  // a loop gives way to the new one; when all are loops the new one is refused.
+  bool MakeRoomForCopy(const std::string& clip) {
+    std::size_t copies = 0;
+    VoiceId oldest = 0;
+    for (auto& [id, v] : voices) {
+      if (v.clip != clip || !Live(id)) continue;
+      ++copies;
+      if (!v.loop && (!oldest || id < oldest)) oldest = id;
+    }
+    if (copies < kMaxCopiesOfOneClip) return true;
+    if (!oldest) return false;
+    Stop(oldest);
+    return true;
   }
   // The voice, while its channel still plays it (a finished channel is reused).
   const Voice* Live(VoiceId voice) const {
@@ -127,6 +185,7 @@ class MixerOutput : public AudioOutput {
   std::map<std::string, Mix_Chunk*> chunks;
   VoiceId nextId = 1;
   bool paused = false;
+  Limiter limiter;
 };
 }  // namespace
 

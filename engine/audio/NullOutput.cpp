@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 #include "engine/audio/AudioOutput.h"
@@ -10,8 +11,19 @@ class NullOutput : public AudioOutput {
   VoiceId Start(const AudioClip& clip, float, bool loop) override {
     float length = clip.Empty() ? -1.f : SoundLength(clip.name);
     if (length < 0) return 0;
+    std::size_t copies = 0;
+    VoiceId oldest = 0;
+    for (auto& [id, v] : voices) {
+      if (v.clip != clip.name) continue;
+      ++copies;
+      if (!v.loop && (!oldest || id < oldest)) oldest = id;
+    }
+    if (copies >= kMaxCopiesOfOneClip) {
+      if (!oldest) return 0;
+      voices.erase(oldest);
+    }
     VoiceId id = nextId++;
-    voices[id] = {length, 0, loop, false};
+    voices[id] = {length, 0, loop, false, clip.name};
     return id;
   }
   void Stop(VoiceId voice) override { voices.erase(voice); }
@@ -48,6 +60,7 @@ class NullOutput : public AudioOutput {
     float position;
     bool loop;
     bool paused;
+    std::string clip;
   };
   std::unordered_map<VoiceId, Voice> voices;
   VoiceId nextId = 1;

@@ -38,6 +38,7 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
   runtime.platform.scriptedHttp = options.scriptedHttp;
   runtime.platform.fakeDevice = true;
   if (options.pixels) runtime.render = engine::RenderBackend::Offscreen;
+  if (options.mixerAudio) runtime.audio = engine::AudioBackend::Mixer;
   engine::InstallEngine(*world, runtime);
   pointer = std::make_unique<engine::ScriptedPointer>(*world, frameSeconds);
   // Tests never reach past the loopback range: every remote address starts empty

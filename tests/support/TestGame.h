@@ -23,6 +23,7 @@ struct TestGameOptions {
   std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed afterwards
   bool echoLog = false;        // also print log lines (when debugging a test)
   bool pixels = false;         // draw into an off-screen software target (screenshots)
+  bool mixerAudio = false;     // true: the real mixer on SDL's audio device (tests set SDL_AUDIODRIVER)
 };
 
 class TestGame {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -216,6 +218,81 @@ TEST_F(AudioFixture, WithoutADeviceOneErrorLineAndTheGameRunsOnSilently) {
   EXPECT_FALSE(system->HasDevice());
   ASSERT_EQ(log.Errors().size(), 1u);
   EXPECT_NE(log.Errors()[0].find("no sound device"), std::string::npos);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// The sound setting on the audio path: muted effects start nothing, loops
+// included; what already plays plays on; the Always channel ignores it.
+TEST_F(AudioFixture, MutedEffectsStartNothingAndTheAlwaysChannelPlaysOn) {
+  engine::World world;
+  auto* system = engine::InstallAudio(world, engine::AudioBackend::Null);
+  auto* tap = Source(world, "sfx/beep", true);
+  auto* before = Source(world, "sfx/beep", true);
+  auto* always = Source(world, "sfx/beep", false);
+  always->channel = engine::AudioChannel::Always;
+  before->Play();
+  engine::Audio::SetEffectsMuted(true);
+  EXPECT_TRUE(engine::Audio::EffectsMuted());
+  tap->Play();
+  tap->PlayOneShot(engine::AudioClip("sfx/beep"));
+  always->Play();
+  Frames(world, 2);
+  EXPECT_FALSE(tap->IsPlaying()) << "a loop started while muted stays silent";
+  EXPECT_TRUE(before->IsPlaying()) << "what already played plays on";
+  EXPECT_TRUE(always->IsPlaying());
+  EXPECT_EQ(system->Output().VoiceCount(), 2u);
+  engine::Audio::SetEffectsMuted(false);
+  Frames(world, 2);
+  EXPECT_FALSE(tap->IsPlaying()) << "the choice was made when it started";
+  tap->Play();
+  EXPECT_TRUE(tap->IsPlaying());
+}
+
+// A crowd of one clip: at most three copies sound; a new one ends the oldest
+// one-shot, and a fourth loop is refused.
+TEST_F(AudioFixture, AtMostThreeCopiesOfOneClipPlayAtOnce) {
+  engine::World world;
+  auto* system = engine::InstallAudio(world, engine::AudioBackend::Null);
+  std::vector<engine::AudioSource*> pops;
+  for (int i = 0; i < 5; ++i) {
+    pops.push_back(Source(world, "sfx/beep", false));
+    pops.back()->Play();
+  }
+  EXPECT_EQ(system->Output().VoiceCount(), 3u);
+  EXPECT_FALSE(pops[0]->IsPlaying());
+  EXPECT_FALSE(pops[1]->IsPlaying());
+  EXPECT_TRUE(pops[4]->IsPlaying()) << "the newest is heard";
+  Frames(world, 6);
+  std::vector<engine::AudioSource*> loops;
+  for (int i = 0; i < 4; ++i) {
+    loops.push_back(Source(world, "sfx/beep", true));
+    loops.back()->Play();
+  }
+  EXPECT_EQ(system->Output().VoiceCount(), 3u);
+  EXPECT_TRUE(loops[0]->IsPlaying()) << "a loop is never cut off";
+  EXPECT_FALSE(loops[3]->IsPlaying());
+}
+
+// A suspended world (a full-screen advert) holds every sound on the device.
+TEST_F(AudioFixture, ASuspendedWorldHoldsTheMixer) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    engine::World world;
+    auto* system = engine::InstallAudio(world, engine::AudioBackend::Mixer);
+    ASSERT_TRUE(system->HasDevice());
+    auto* music = Source(world, "sfx/beep", true);
+    music->Play();
+    world.Frame(0.1f);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    world.SetSuspended(true);
+    auto* late = Source(world, "sfx/beep", false);
+    late->Play();
+    world.Frame(0.1f);
+    EXPECT_EQ(Mix_Paused(-1), 2) << "what played and what started behind the advert";
+    world.SetSuspended(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(music->IsPlaying());
+  }
   unsetenv("SDL_AUDIODRIVER");
 }
 
