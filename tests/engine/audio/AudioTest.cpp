@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdint>
@@ -280,6 +281,7 @@ TEST_F(AudioFixture, ASuspendedWorldHoldsTheMixer) {
     engine::World world;
     auto* system = engine::InstallAudio(world, engine::AudioBackend::Mixer);
     ASSERT_TRUE(system->HasDevice());
+    SDL_Delay(5);  // SDL_mixer marks a pause with the tick count, which is 0 in SDL's first millisecond
     auto* music = Source(world, "sfx/beep", true);
     music->Play();
     world.Frame(0.1f);
