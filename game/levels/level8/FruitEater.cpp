@@ -44,13 +44,20 @@ void FruitEater::ShowThink() {
 }
 
 void FruitEater::ActiveTraicay() {
+  bool hinted = false;  // one travelling hand per wish, on the first fruit that has one
   for (engine::GameObject* fruit : FruitsWished()) {
     if (auto* k = fruit->GetComponent<KeoTraicay>())
       k->SetTarget(MyMouthBox.Get(), &Object(), Kind() == Who::Bella, Kind() == Who::Justin, Kind() == Who::Ivy);
-    // Its travelling hand (if it has one) shows the way to this child's mouth.
-    if (auto* drag = fruit->GetComponent<DrapItem>(); drag && drag->Help1 && MyMouthBox)
-      if (auto* hint = drag->Help1->GetComponent<DragHint>()) hint->target = &MyMouthBox->Object();
     if (auto* a = fruit->GetComponent<ActiveToPlay>()) a->Active();
+    auto* drag = fruit->GetComponent<DrapItem>();
+    engine::GameObject* help = drag ? drag->Help1.Get() : nullptr;
+    if (!help) continue;
+    if (hinted) {
+      help->SetActive(false);
+      continue;
+    }
+    if (auto* hint = help->GetComponent<DragHint>(); hint && MyMouthBox) hint->target = &MyMouthBox->Object();
+    hinted = true;
   }
 }
 
@@ -59,7 +66,9 @@ void FruitEater::Eat() {
     if (auto* bubble = thinks[static_cast<std::size_t>(indexthink)].Get()) GetWorld().Destroy(bubble);
   for (engine::GameObject* fruit : FruitsWished()) {
     if (auto* drag = fruit->GetComponent<DrapItem>()) {
-      drag->StopMove(true);
+      // The hands stay (switched off) for the next child who wishes for this kind.
+      drag->StopMove(false);
+      if (auto* help = drag->Help1.Get()) help->SetActive(false);
       drag->SetPosDefault_NotMoveEff();
     }
     if (HasAnimator(*fruit)) SetAnimatorState(*fruit, 0);  // back on its branch, still

@@ -92,6 +92,11 @@ struct Level8 : testsupport::LevelFixture {
         return fruit != nullptr;
       }, 2, who + "'s fruit wakes");
       if (!fruit) break;
+      int hands = 0;  // one travelling hand shows the way, whichever fruits are left
+      for (int f = 0; f < 3; ++f)
+        if (auto* h = Find("Places/Place" + std::to_string(tree) + "/Tree/Fruit" + std::to_string(f) + "/Hint"))
+          hands += h->ActiveInHierarchy();
+      EXPECT_EQ(hands, 1) << who << "'s wish";
       for (int other = 0; other < 3; ++other)
         if (other != tree) {
           for (int f = 0; f < 3; ++f) {
