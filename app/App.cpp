@@ -79,6 +79,7 @@ int Run(const Options& options) {
     // The first scene's images decode in the background while the window and renderer are made.
     if (runtime.render != engine::RenderBackend::Null) engine::PrefetchImagesOf(options.scene);
     engine::InstallEngine(world, runtime);
+    game::ApplySoundSetting();
     engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
     // Written before the first scene reads it, into the same store a child's play writes.
     if (options.unlockAll)

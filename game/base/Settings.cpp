@@ -1,5 +1,6 @@
 #include "game/base/Settings.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Services.h"
 
@@ -22,5 +23,7 @@ std::string SceneRemoteIsLocalLoad(std::string_view sceneName) {
 }  // namespace keys
 
 bool SoundAllowed() { return Settings().GetInt(keys::IsSound, 0) == 0; }
+
+void ApplySoundSetting() { engine::Audio::SetEffectsMuted(!SoundAllowed()); }
 
 }  // namespace game

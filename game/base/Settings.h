@@ -33,5 +33,10 @@ std::string SceneRemoteIsLocalLoad(std::string_view sceneName);
 
 // The sound rule: read right before a clip starts; play only when this holds.
 bool SoundAllowed();
+// Puts the stored sound setting on the audio path: while it is off, the
+// engine's effects channel starts nothing (engine/audio/AudioSource.h), so a
+// script that forgets SoundAllowed() still stays silent. Called at start-up
+// and by the toggle.
+void ApplySoundSetting();
 
 }  // namespace game

@@ -15,7 +15,10 @@ Sound* Sound::Find() {
   return bg ? bg->GetComponent<Sound>() : nullptr;
 }
 
-void Sound::Awake() { GetWorld().DontDestroyOnLoad(&Object()); }
+void Sound::Awake() {
+  GetWorld().DontDestroyOnLoad(&Object());
+  ApplySoundSetting();
+}
 
 void Sound::PlayOpening() {
   if (SoundAllowed() && audio_KVO) audio_KVO->Play();

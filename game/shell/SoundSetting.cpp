@@ -19,10 +19,12 @@ void SoundSetting::Setting() {
   if (!SoundAllowed()) {
     Show(sprite_music);
     Settings().SetInt(keys::IsSound, 0);
+    ApplySoundSetting();
     if (music) music->PlayAudioBG();
   } else {
     Show(sprite_nomusic);
     Settings().SetInt(keys::IsSound, 1);
+    ApplySoundSetting();
     if (music) music->TurnoffSoundBG();
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/shell/Sound.h"
 #include "game/shell/SoundEffect.h"
@@ -48,6 +49,19 @@ TEST(ShellSound, SoundOffAtStartUpStaysSilentAndStillReachesHome) {
   EXPECT_FALSE(Source(s, "BG/Music").IsPlaying());
   auto* toggle = s.game.Find("SoundFrame/Sound");
   EXPECT_EQ(toggle->GetComponent<engine::SpriteRenderer>()->sprite.name, "ui/btn_sound_off");
+
+  // The setting is on the audio path: a loop a script starts without asking
+  // (a tap, a dryer) stays silent too.
+  EXPECT_TRUE(engine::Audio::EffectsMuted());
+  auto* tap = s.game.World().CreateObject("Tap")->AddComponent<engine::AudioSource>();
+  tap->clip = Source(s, "BG/Music").clip;
+  tap->loop = true;
+  tap->Play();
+  EXPECT_FALSE(tap->IsPlaying());
+  toggle->GetComponent<game::SoundSetting>()->Setting();
+  EXPECT_FALSE(engine::Audio::EffectsMuted());
+  tap->Play();
+  EXPECT_TRUE(tap->IsPlaying());
 }
 
 TEST(ShellSound, ToggleTwiceRestartsTheMusicFromItsStart) {
