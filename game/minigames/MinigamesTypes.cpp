@@ -2,6 +2,8 @@
 
 #include "engine/core/Registry.h"
 #include "game/minigames/ArrangePopup.h"
+#include "game/minigames/Butchi.h"
+#include "game/minigames/ColourStrokes.h"
 #include "game/minigames/Capture.h"
 #include "game/minigames/DrapItemXephinh.h"
 #include "game/minigames/DrapMienggheptranh.h"
@@ -9,6 +11,7 @@
 #include "game/minigames/PopUpXephinh.h"
 #include "game/minigames/PopupGhepHoa.h"
 #include "game/minigames/PopupGheptranh.h"
+#include "game/minigames/PopupVetranh.h"
 #include "game/minigames/PopupXepdo.h"
 #include "game/minigames/ToyPuzzle.h"
 #include "game/minigames/XephinhIcon.h"
@@ -35,6 +38,10 @@ void RegisterMinigamesTypes() {
   engine::Registry::Register<PopupGhepHoa>("PopupGhepHoa");
   engine::Registry::Register<ShowPopupGhephoa>("ShowPopupGhephoa");
   engine::Registry::Register<DrapToShow>("DrapToShow");
+  engine::Registry::Register<PopupVetranh>("PopupVetranh");
+  engine::Registry::Register<PressIconVetranh>("PressIconVetranh");
+  engine::Registry::Register<Butchi>("Butchi");
+  engine::Registry::Register<ColourStrokes>("ColourStrokes");
 }
 
 }  // namespace game

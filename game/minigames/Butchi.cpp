@@ -1,0 +1,60 @@
+#include "game/minigames/Butchi.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/BabyControl.h"
+#include "game/effects/EffDoneAction.h"
+#include "game/interaction/DrapItem.h"
+#include "game/minigames/ColourStrokes.h"
+#include "game/minigames/PopupPanel.h"
+#include "game/minigames/PopupVetranh.h"
+#include "game/shell/SoundEffect.h"
+
+namespace game {
+
+void Butchi::Start() { DoneActions.assign(TargetsDraw.size(), false); }
+
+void Butchi::OnTriggerStay2D(engine::Collider2D& other) {
+  for (std::size_t i = 0; i < TargetsDraw.size() && i < DoneActions.size(); ++i) {
+    if (TargetsDraw[i].Get() != &other) continue;
+    auto* sprite = other.Object().GetComponent<engine::SpriteRenderer>();
+    if (!sprite) continue;
+    const float before = sprite->color.a;
+    sprite->color.a = before + kAlphaPerStep;
+    if (auto* strokes = other.Object().GetComponentInChildren<ColourStrokes>()) strokes->Rub(Object().Position());
+    if (before >= 1.f) {
+      DoneActions[i] = true;
+      other.SetEnabled(false);
+      if (auto* p = popupVetranh.Get()) p->DoneStepIndex(static_cast<int>(i));
+      CheckAllColoured();
+    }
+  }
+}
+
+void Butchi::CheckAllColoured() {
+  if (!AllSet(DoneActions)) return;
+  if (auto* crayon = parent.Get())
+    if (auto* drag = crayon->GetComponent<DrapItem>()) {
+      drag->StopMove(true);
+      drag->SetPosDefault_NotMoveEff();
+    }
+  if (auto* e = effManager.Get())
+    if (auto* p = popupVetranh.Get()) e->CreatEff(&p->Object());
+  if (auto* s = soundplay.Get()) s->PlayAudioFinishAction();
+  Invoke("Finish", 1.f);
+}
+
+void Butchi::Finish() {
+  if (auto* p = popupVetranh.Get()) p->ZoomIn();
+}
+
+void Butchi::Reflect(engine::TypeBuilder<Butchi>& t) {
+  t.Field("TargetsDraw", &Butchi::TargetsDraw);
+  t.Field("soundplay", &Butchi::soundplay);
+  t.Field("effManager", &Butchi::effManager);
+  t.Field("popupVetranh", &Butchi::popupVetranh);
+  t.Field("parent", &Butchi::parent);
+  t.Method("Finish", &Butchi::Finish);
+}
+
+}  // namespace game

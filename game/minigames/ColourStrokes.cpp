@@ -1,0 +1,57 @@
+#include "game/minigames/ColourStrokes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+void ColourStrokes::Awake() {
+  auto* sprite = GetComponent<engine::SpriteRenderer>();
+  engine::Texture* t = sprite ? sprite->sprite.Readable() : nullptr;
+  if (!t) return;
+  auto& rgba = t->MutableRgba();
+  shape.resize(rgba.size() / 4);
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    shape[i] = rgba[i * 4 + 3];
+    if (shape[i]) ++inside;
+    rgba[i * 4 + 3] = 0;
+  }
+  t->Apply();
+}
+
+void ColourStrokes::Rub(engine::Vec2 worldPoint) {
+  auto* sprite = GetComponent<engine::SpriteRenderer>();
+  engine::Texture* t = sprite ? sprite->sprite.Readable() : nullptr;
+  if (!t || shape.size() * 4 != t->Rgba().size()) return;
+  // World point -> image pixel (row 0 at the top), through the sprite's size and pivot.
+  const engine::Vec2 size = sprite->DrawSize();
+  const engine::Vec2 scale = Object().LossyScale();
+  if (size.x <= 0 || size.y <= 0 || scale.x == 0 || scale.y == 0) return;
+  const engine::Vec2 local = Object().InverseTransformPoint(worldPoint);
+  const float u = local.x / size.x + sprite->pivot.x;
+  const float v = local.y / size.y + sprite->pivot.y;
+  const int w = t->Width(), h = t->Height();
+  const float px = (sprite->flipX ? 1 - u : u) * w, py = (1 - v) * h;
+  const float rx = radius / std::abs(scale.x) / size.x * w, ry = radius / std::abs(scale.y) / size.y * h;
+  auto& rgba = t->MutableRgba();
+  bool changed = false;
+  for (int y = std::max(0, int(py - ry)); y < std::min(h, int(py + ry) + 1); ++y)
+    for (int x = std::max(0, int(px - rx)); x < std::min(w, int(px + rx) + 1); ++x) {
+      const float dx = (x - px) / rx, dy = (y - py) / ry;
+      if (dx * dx + dy * dy > 1) continue;
+      const std::size_t i = std::size_t(y) * w + x;
+      if (!shape[i] || rgba[i * 4 + 3] == shape[i]) continue;
+      rgba[i * 4 + 3] = shape[i];
+      ++shown;
+      changed = true;
+    }
+  if (changed) t->Apply();
+}
+
+float ColourStrokes::Covered() const { return inside ? float(shown) / float(inside) : 0.f; }
+
+void ColourStrokes::Reflect(engine::TypeBuilder<ColourStrokes>& t) { t.Field("radius", &ColourStrokes::radius); }
+
+}  // namespace game
