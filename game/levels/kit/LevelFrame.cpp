@@ -1,13 +1,37 @@
 #include "game/levels/kit/LevelFrame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/UIButton.h"
 #include "game/shell/ButtonControl.h"
 #include "game/shell/Route.h"
 
 namespace game {
 
 namespace {
+// Without the next button the others close ranks around the middle, keeping
+// their spacing, so the popup does not show a gap where it was.
+void CloseRanks(engine::GameObject& hidden) {
+  engine::GameObject* row = hidden.Parent();
+  if (!row) return;
+  std::vector<engine::RectTransform*> buttons;
+  for (engine::GameObject* b : row->Children())
+    if (b != &hidden && b->GetComponent<engine::UIButton>())
+      if (auto* rect = b->GetComponent<engine::RectTransform>()) buttons.push_back(rect);
+  if (buttons.size() < 2) return;
+  std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->position.x < b->position.x; });
+  float spacing = (buttons.back()->position.x - buttons.front()->position.x) / float(buttons.size() - 1);
+  float x = -spacing * float(buttons.size() - 1) / 2;
+  for (auto* rect : buttons) {
+    rect->position.x = x;
+    x += spacing;
+  }
+}
+
 ButtonControl* Buttons(engine::GameObject& frame) {
   auto* buttons = frame.GetComponent<ButtonControl>();
   if (!buttons) engine::Log::Error("LevelFrame: no ButtonControl on \"" + frame.Name() + "\"");
@@ -19,7 +43,10 @@ void LevelFrame::Awake() {
   if (level < 1 || level > kLevelCount)
     engine::Log::Error("LevelFrame: level " + std::to_string(level) + " is not a level number");
   bool hasNext = level >= 1 && level < kLevelCount && LevelSceneExists(level + 1);
-  if (engine::GameObject* next = nextButton.Get()) next->SetActive(hasNext);
+  if (engine::GameObject* next = nextButton.Get()) {
+    next->SetActive(hasNext);
+    if (!hasNext) CloseRanks(*next);
+  }
 }
 
 void LevelFrame::Home() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Paths.h"
+#include "engine/render/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/base/Settings.h"
 #include "game/levels/kit/LevelFrame.h"
@@ -58,7 +59,11 @@ TEST_F(Level9Frame, TheFinishPopupTakesOverTheCornerButtons) {
 TEST_F(Level9Frame, WhileLevel10IsNotBuiltTheNextButtonHidesAndNothingIsLogged) {
   OpenFinishPopup();
   EXPECT_FALSE(Get("Level/Canvas/PopupFinish/Panel/BtnNext").ActiveInHierarchy());
-  EXPECT_TRUE(Get("Level/Canvas/PopupFinish/Panel/BtnHome").ActiveInHierarchy());
+  auto* home = Get("Level/Canvas/PopupFinish/Panel/BtnHome").GetComponent<engine::RectTransform>();
+  auto* replay = Get("Level/Canvas/PopupFinish/Panel/BtnReplay").GetComponent<engine::RectTransform>();
+  EXPECT_TRUE(home->Object().ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(home->position.x, -replay->position.x) << "home and replay close ranks in the middle";
+  EXPECT_LT(home->position.x, 0.f);
 }
 
 TEST_F(Level9Frame, AStepThatDoesNotHappenIsReportedByName) {
