@@ -4,7 +4,6 @@
 #include "engine/physics/Collider2D.h"
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
-#include "game/interaction/ActiveToPlay.h"
 #include "game/levels/level8/Lv8Manager.h"
 #include "game/shell/SoundEffect.h"
 
@@ -38,14 +37,9 @@ void Binhtuoinuoc::ShowCaytruongthanh() {
   if (auto* sapling = At(CayNon, indexCurr)) GetWorld().Destroy(sapling);
 }
 
-void Binhtuoinuoc::DoneStep() {
-  StopAudio();
-  SetState(1);
-  Celebrate();
-  if (!AllDone()) {
-    WaitForNextPlace();
-    return;
-  }
+void Binhtuoinuoc::DoneStep() { EndPlace(); }  // the can stays where it watered
+
+void Binhtuoinuoc::Leave() {
   if (auto* m = manager.Get()) m->Call_BellaThinkTraicay();
   GetWorld().Destroy(&Object());
 }

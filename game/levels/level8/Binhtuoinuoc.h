@@ -25,6 +25,9 @@ class Binhtuoinuoc : public GardenTool {
   void DoneStep();
 
   static void Reflect(engine::TypeBuilder<Binhtuoinuoc>& t);
+
+ protected:
+  void Leave() override;  // after the last tree: Bella's fruit wish
 };
 
 }  // namespace game

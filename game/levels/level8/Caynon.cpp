@@ -3,10 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/characters/VoiceLine.h"
 #include "game/characters/BabyControl.h"
+#include "game/characters/VoiceLine.h"
 #include "game/effects/EffDoneAction.h"
-#include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DrapItem.h"
 #include "game/levels/level8/Lv8Manager.h"
 #include "game/shell/SoundEffect.h"
@@ -25,16 +24,8 @@ void Caynon::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Caynon::DoneStep() {
-  StopAudio();
-  SetState(1);
   if (auto* drag = GetComponent<DrapItem>()) drag->SetPosDefault_NotMoveEff();
-  Celebrate();
-  if (!AllDone()) {
-    WaitForNextPlace();
-    return;
-  }
-  if (auto* m = manager.Get()) m->ShowItem();
-  GetWorld().Destroy(&Object());
+  EndPlace();
 }
 
 void Caynon::Reflect(engine::TypeBuilder<Caynon>& t) {

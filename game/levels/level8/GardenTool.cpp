@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
@@ -10,6 +11,7 @@
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/HintList.h"
 #include "game/levels/kit/LevelSteps.h"
+#include "game/levels/level8/Lv8Manager.h"
 #include "game/shell/SoundEffect.h"
 
 namespace game {
@@ -75,6 +77,19 @@ void GardenTool::SetState(int state) {
 void GardenTool::WaitForNextPlace() {
   AimHintAtOpenPlace(Object(), Targets, IsDoneActions);
   if (auto* a = GetComponent<ActiveToPlay>()) a->Active();
+}
+
+void GardenTool::EndPlace() {
+  StopAudio();
+  SetState(1);
+  Celebrate();
+  if (AllDone()) Leave();
+  else WaitForNextPlace();
+}
+
+void GardenTool::Leave() {
+  if (auto* m = manager.Get()) m->ShowItem();
+  GetWorld().Destroy(&Object());
 }
 
 void GardenTool::Celebrate() {

@@ -55,6 +55,11 @@ class GardenTool : public engine::Component {
   void SetState(int state);  // the tool's animator, switched on
   void Celebrate();          // CelebratePlace at Targets[indexCurr]
   void WaitForNextPlace();   // awake again, its hand aimed at a place still to do
+  // The end of a place's work: sound off, "state" 1, the celebration; then the
+  // next place, or Leave after the last.
+  void EndPlace();
+  // After the last place: the next tool comes and this one goes.
+  virtual void Leave();
   template <class T>
   static void ReflectTool(engine::TypeBuilder<T>& t) {
     t.Field("Targets", static_cast<decltype(Targets) T::*>(&GardenTool::Targets));

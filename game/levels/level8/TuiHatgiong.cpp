@@ -5,7 +5,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
-#include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DrapItem.h"
 #include "game/levels/level8/Lv8Manager.h"
 #include "game/shell/SoundEffect.h"
@@ -34,17 +33,9 @@ void TuiHatgiong::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void TuiHatgiong::DoneStep() {
-  StopAudio();
-  SetState(1);
   if (auto* drag = GetComponent<DrapItem>()) drag->SetPosDefault_NotMoveEff();
   SetPictureLayer("Default");
-  Celebrate();
-  if (!AllDone()) {
-    WaitForNextPlace();
-    return;
-  }
-  if (auto* m = manager.Get()) m->ShowItem();
-  GetWorld().Destroy(&Object());
+  EndPlace();
 }
 
 void TuiHatgiong::Reflect(engine::TypeBuilder<TuiHatgiong>& t) {
