@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimTargetBinding.h"
 #include "engine/anim/ParseContext.h"
+#include "engine/core/JsonLimit.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"
@@ -74,11 +75,10 @@ void CheckKeys(const Json& j, std::initializer_list<const char*> allowed, ParseC
 }
 
 bool ReadTime(const Json& j, float& out, ParseContext& ctx) {
-  if (!j.is_number()) {
+  if (!JsonToFloat(j, out)) {
     ctx.Error("\"time\" must be a number");
     return false;
   }
-  out = j.get<float>();
   if (out < 0) ctx.Error("negative time");
   return true;
 }
@@ -144,9 +144,11 @@ AnimEvent ReadEvent(const Json& j, ParseContext& ctx) {
   if (ev.method.empty()) ctx.Error("an event without \"method\"");
   if (j.contains("arg")) {
     const Json& a = j["arg"];
+    int whole = 0;
+    float number = 0;
     if (a.is_boolean()) ev.arg = a.get<bool>();
-    else if (a.is_number_integer() || a.is_number_unsigned()) ev.arg = a.get<int>();
-    else if (a.is_number()) ev.arg = a.get<float>();
+    else if ((a.is_number_integer() || a.is_number_unsigned()) && JsonToInt(a, whole)) ev.arg = whole;
+    else if (a.is_number() && JsonToFloat(a, number)) ev.arg = number;
     else if (a.is_string()) ev.arg = a.get<std::string>();
     else if (!a.is_null()) ctx.Error("event \"" + ev.method + "\": arg must be a number, bool or text");
   }
@@ -249,8 +251,9 @@ std::shared_ptr<const AnimClip> ParseAnimClip(const Json& j, const std::string& 
                    [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
   clip->length = last;
   if (j.contains("length")) {
-    if (!j["length"].is_number() || j["length"].get<float>() < 0) ctx.Error("\"length\" must be a number >= 0");
-    else clip->length = j["length"].get<float>();
+    float length = 0;
+    if (!JsonToFloat(j["length"], length) || length < 0) ctx.Error("\"length\" must be a number >= 0");
+    else clip->length = length;
     if (clip->length < last) ctx.Error("\"length\" is shorter than its last key or event");
   }
   if (errors.size() != before) return nullptr;
@@ -267,10 +270,11 @@ std::shared_ptr<const AnimClip> LoadAnimClip(const std::string& name, std::strin
       entry.error = "anims/" + name + ".json: no such clip";
     } else {
       std::ifstream in(*path);
-      Json j = Json::parse(in, nullptr, false);
+      std::string parseError;
+      Json j = ParseJson(in, &parseError);
       std::vector<std::string> errors;
       std::string label = "anims/" + name + ".json";
-      if (j.is_discarded()) errors.push_back(label + ": not valid JSON");
+      if (j.is_discarded()) errors.push_back(label + ": not valid JSON (" + parseError + ")");
       else entry.clip = ParseAnimClip(j, name, errors, label);
       for (auto& e : errors) entry.error += (entry.error.empty() ? "" : "; ") + e;
     }

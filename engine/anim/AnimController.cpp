@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/ParseContext.h"
+#include "engine/core/JsonLimit.h"
 #include "engine/core/Paths.h"
 
 namespace engine {
@@ -103,9 +104,10 @@ std::shared_ptr<const AnimControllerDef> LoadAnimController(const std::string& n
       entry.error = label + ": no such controller";
     } else {
       std::ifstream in(*path);
-      Json j = Json::parse(in, nullptr, false);
+      std::string parseError;
+      Json j = ParseJson(in, &parseError);
       std::vector<std::string> errors;
-      if (j.is_discarded()) errors.push_back(label + ": not valid JSON");
+      if (j.is_discarded()) errors.push_back(label + ": not valid JSON (" + parseError + ")");
       else entry.def = ParseAnimController(j, name, errors, label);
       for (auto& e : errors) entry.error += (entry.error.empty() ? "" : "; ") + e;
     }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/JsonLimit.h"
 #include "engine/core/Paths.h"
 
 namespace engine {
@@ -34,14 +35,14 @@ void ReadManifest(AudioCache& cache) {
   auto path = Paths::FindAsset("manifest.json");
   if (!path) return;
   std::ifstream in(*path);
-  Json j = Json::parse(in, nullptr, false);
+  Json j = ParseJson(in);
   if (j.is_discarded() || !j.is_object()) return;
   cache.hasManifest = true;
   if (!j.contains("audio") || !j["audio"].is_object()) return;
   for (auto it = j["audio"].begin(); it != j["audio"].end(); ++it) {
     ManifestEntry e;
     if (it->contains("file") && (*it)["file"].is_string()) e.file = (*it)["file"].get<std::string>();
-    if (it->contains("length") && (*it)["length"].is_number()) e.length = (*it)["length"].get<float>();
+    if (it->contains("length")) JsonToFloat((*it)["length"], e.length);
     cache.manifest[it.key()] = e;
   }
 }

@@ -48,9 +48,12 @@ void ReadField(const Json& j, EventList& out, LoadContext& ctx) {
     ctx.ResolveObject(target, [call](GameObject* o) { call->target = o; });
     if (e.contains("arg")) {
       const Json& a = e["arg"];
+      int whole = 0;
+      float number = 0;
       if (a.is_boolean()) call->arg = a.get<bool>();
-      else if (a.is_number_integer()) call->arg = a.get<int>();
-      else if (a.is_number()) call->arg = a.get<float>();
+      else if (a.is_number_integer() && JsonToInt(a, whole)) call->arg = whole;
+      else if (a.is_number() && JsonToFloat(a, number)) call->arg = number;
+      else if (a.is_number()) ctx.Error("event " + std::to_string(i) + ": number out of range");
       else if (a.is_string()) call->arg = a.get<std::string>();
       else if (a.is_object() && a.contains("object") && a["object"].is_string())
         ctx.ResolveObject(a["object"].get<std::string>(), [call](GameObject* o) { call->argObject = IdOf(o); });

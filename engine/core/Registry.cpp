@@ -1,6 +1,9 @@
 #include "engine/core/Registry.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +20,14 @@ struct Store {
 Store& TheStore() {
   static Store store;
   return store;
+}
+
+// Floats beyond int's range saturate and NaN reads 0: the plain cast is undefined.
+int SaturatingInt(float f) {
+  if (std::isnan(f)) return 0;
+  if (f >= 2147483648.f) return std::numeric_limits<int>::max();
+  if (f < -2147483648.f) return std::numeric_limits<int>::min();
+  return static_cast<int>(f);
 }
 
 const char* JsonKind(const Json& j) {
@@ -124,7 +135,7 @@ bool ConvertArg(const Arg& arg, ArgKind kind, Arg& out) {
     case ArgKind::None: out = std::monostate{}; return true;
     case ArgKind::Int:
       if (auto* i = std::get_if<int>(&arg)) { out = *i; return true; }
-      if (auto* f = std::get_if<float>(&arg)) { out = static_cast<int>(*f); return true; }
+      if (auto* f = std::get_if<float>(&arg)) { out = SaturatingInt(*f); return true; }
       if (auto* b = std::get_if<bool>(&arg)) { out = *b ? 1 : 0; return true; }
       if (std::holds_alternative<std::monostate>(arg)) { out = 0; return true; }
       return false;
@@ -170,21 +181,49 @@ bool CallMethod(Component& component, std::string_view method, const Arg& arg) {
 
 // ---------------------------------------------------------------- field readers
 
+bool JsonToInt(const Json& j, int& out) {
+  constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (j.is_number_unsigned()) {
+    auto v = j.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(hi)) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (j.is_number_integer()) {
+    auto v = j.get<std::int64_t>();
+    if (v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (j.is_number_float()) {
+    double v = j.get<double>();
+    if (!(v >= lo && v <= hi) || v != std::trunc(v)) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  return false;
+}
+
+bool JsonToFloat(const Json& j, float& out) {
+  if (!j.is_number()) return false;
+  double v = j.get<double>();
+  if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
 void ReadField(const Json& j, bool& out, LoadContext& ctx) {
   if (j.is_boolean()) out = j.get<bool>();
-  else if (j.is_number_integer()) out = j.get<int>() != 0;
+  else if (j.is_number_integer()) out = j.get<std::int64_t>() != 0;
   else WrongKind(ctx, "bool", j);
 }
 
 void ReadField(const Json& j, int& out, LoadContext& ctx) {
-  if (j.is_number_integer() || j.is_number_unsigned()) out = j.get<int>();
-  else if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) out = static_cast<int>(j.get<double>());
-  else WrongKind(ctx, "int", j);
+  if (!JsonToInt(j, out)) WrongKind(ctx, j.is_number() ? "int within its range" : "int", j);
 }
 
 void ReadField(const Json& j, float& out, LoadContext& ctx) {
-  if (j.is_number()) out = j.get<float>();
-  else WrongKind(ctx, "float", j);
+  if (!JsonToFloat(j, out)) WrongKind(ctx, j.is_number() ? "float within its range" : "float", j);
 }
 
 void ReadField(const Json& j, std::string& out, LoadContext& ctx) {
@@ -194,16 +233,18 @@ void ReadField(const Json& j, std::string& out, LoadContext& ctx) {
 }
 
 void ReadField(const Json& j, Vec2& out, LoadContext& ctx) {
-  if (j.is_array() && (j.size() == 2 || j.size() == 3) && j[0].is_number() && j[1].is_number())
-    out = {j[0].get<float>(), j[1].get<float>()};
+  Vec2 v;
+  if (j.is_array() && (j.size() == 2 || j.size() == 3) && JsonToFloat(j[0], v.x) && JsonToFloat(j[1], v.y))
+    out = v;
   else WrongKind(ctx, "vector [x, y]", j);
 }
 
 void ReadField(const Json& j, Color& out, LoadContext& ctx) {
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-    for (auto& e : j)
-      if (!e.is_number()) return WrongKind(ctx, "colour [r, g, b, a]", j);
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+    float c[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < j.size(); ++i)
+      if (!JsonToFloat(j[i], c[i])) return WrongKind(ctx, "colour [r, g, b, a]", j);
+    out = {c[0], c[1], c[2], c[3]};
   } else if (j.is_string() && ParseHex(j.get<std::string>(), out)) {
   } else {
     WrongKind(ctx, "colour [r, g, b, a] or \"#RRGGBB\"", j);
@@ -220,8 +261,7 @@ void ReadEnum(const Json& j, const std::vector<std::pair<std::string, int>>& nam
     std::string known;
     for (auto& [n, v] : names) known += (known.empty() ? "" : ", ") + n;
     ctx.Error("unknown value \"" + j.get<std::string>() + "\" (known: " + known + ")");
-  } else if (j.is_number_integer()) {
-    out = j.get<int>();
+  } else if (j.is_number_integer() && JsonToInt(j, out)) {
   } else {
     WrongKind(ctx, "enumeration name", j);
   }

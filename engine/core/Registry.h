@@ -112,6 +112,13 @@ template <class T> T FromArg(const Arg& a) {
 void ReportMissingRegistration(const char* cppName);
 }  // namespace detail
 
+// Numbers from files, refused (false) when the target type cannot hold them
+// exactly enough: casting an out-of-range number is undefined behaviour.
+// An int takes whole numbers within its range; a float any finite number
+// within its range.
+bool JsonToInt(const Json& j, int& out);
+bool JsonToFloat(const Json& j, float& out);
+
 // ---- field readers (defined in Registry.cpp; modules add their own overloads) ----
 void ReadField(const Json& j, bool& out, LoadContext& ctx);
 void ReadField(const Json& j, int& out, LoadContext& ctx);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -35,9 +36,11 @@ void Apply(const std::filesystem::path& file, bool required, AppConfig& config) 
     Log::Error("app config: cannot read " + file.string() + "; using defaults");
     return;
   }
-  json doc = json::parse(in, nullptr, false);
+  std::string parseError;
+  json doc = ParseJson(in, &parseError);
   if (doc.is_discarded() || !doc.is_object()) {
-    Log::Error("app config: " + file.string() + " is not a JSON object; using defaults");
+    Log::Error("app config: " + file.string() + " is not a JSON object" +
+               (doc.is_discarded() ? " (" + parseError + ")" : std::string()) + "; using defaults");
     return;
   }
   for (const Key& key : keys) {

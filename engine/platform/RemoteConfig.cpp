@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimit.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,27 +16,32 @@ using json = nlohmann::json;
 using TimePoint = std::chrono::system_clock::time_point;
 
 constexpr std::chrono::seconds defaultThrottle{60};
+// However long a server asks for, remote content is tried again within a day.
+constexpr std::chrono::seconds maxThrottle{24 * 60 * 60};
 constexpr std::size_t maxDocumentBytes = 1024 * 1024;
 
-// Retry-After is either delay-seconds or an HTTP date.
+// Retry-After is either delay-seconds or an HTTP date. Both are counted in
+// seconds and clamped before they become a time point: a date in year 9999
+// in nanoseconds would overflow the clock.
 TimePoint ThrottleEnd(const std::string& retryAfter, TimePoint now) {
   bool digits = !retryAfter.empty();
   for (char c : retryAfter) digits = digits && std::isdigit(static_cast<unsigned char>(c));
-  if (digits && retryAfter.size() < 10) return now + std::chrono::seconds(std::stol(retryAfter));
-  if (!retryAfter.empty()) {
+  long long delay = defaultThrottle.count();
+  if (digits) {
+    delay = 0;
+    for (char c : retryAfter) delay = std::min<long long>(delay * 10 + (c - '0'), maxThrottle.count());
+  } else if (!retryAfter.empty()) {
     time_t when = curl_getdate(retryAfter.c_str(), nullptr);
-    if (when != -1) return std::chrono::system_clock::from_time_t(when);
+    time_t nowSeconds = std::chrono::system_clock::to_time_t(now);
+    if (when != -1) delay = when <= nowSeconds ? 0 : std::min<long long>(when - nowSeconds, maxThrottle.count());
   }
-  return now + defaultThrottle;
+  return now + std::chrono::seconds(std::clamp<long long>(delay, 0, maxThrottle.count()));
 }
 
 // A JSON object becomes text values; a non-text value keeps its JSON text.
 bool ParseValues(const std::string& text, std::map<std::string, std::string>& out, std::string& error) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    error = "malformed JSON";
-    return false;
-  }
+  json doc = ParseJson(text, &error);
+  if (doc.is_discarded()) return false;
   if (!doc.is_object()) {
     error = "the document is not a JSON object";
     return false;
@@ -48,9 +55,14 @@ std::string TimeText(TimePoint t) {
   return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count());
 }
 
+// Stored times are whole seconds since the epoch; anything a clock of
+// nanoseconds cannot hold (a tampered file) reads as no time at all.
 TimePoint ParseTime(const std::string& text) {
+  constexpr long long limit = 100'000'000'000;  // about year 5000
   try {
-    return TimePoint(std::chrono::seconds(std::stoll(text)));
+    long long seconds = std::stoll(text);
+    if (seconds < -limit || seconds > limit) return TimePoint{};
+    return TimePoint(std::chrono::seconds(seconds));
   } catch (...) {
     return TimePoint{};
   }
@@ -73,7 +85,8 @@ RemoteConfig::RemoteConfig(HttpClient& h, SettingsStore& p, std::string a, Clock
   std::string last = persist.GetString("lastFetchTime", "");
   if (!last.empty()) info.lastFetchTime = ParseTime(last);
   std::string throttled = persist.GetString("throttledUntil", "");
-  if (!throttled.empty()) info.throttledUntil = ParseTime(throttled);
+  // A throttle stored by an older build (or a tampered file) is held to a day too.
+  if (!throttled.empty()) info.throttledUntil = std::min(ParseTime(throttled), clock() + maxThrottle);
 }
 
 RemoteConfig::~RemoteConfig() {

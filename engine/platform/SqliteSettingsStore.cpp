@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <ctime>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -12,6 +14,10 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* createTables =
+    "CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS texts(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
 
 enum Statement { GetIntSql, SetIntSql, GetTextSql, SetTextSql, HasKeySql, DeleteIntSql, DeleteTextSql, StatementCount };
 
@@ -32,13 +38,13 @@ bool FileInDoubt(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
 }
 
-std::string TimestampSuffix() {
+std::string TimestampSuffix(const char* what) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return std::string(".broken-") + text;
+  return std::string(".") + what + "-" + text;
 }
 
 }  // namespace
@@ -80,19 +86,137 @@ struct SqliteSettingsStore::Impl {
       return false;
     }
     sqlite3_busy_timeout(db, 1000);
+    if (target != ":memory:" && sqlite3_db_readonly(db, "main") == 1) {
+      error = "read-only";
+      Close();
+      return false;
+    }
     bool ok = Exec("PRAGMA journal_mode=WAL", error) && Exec("PRAGMA synchronous=FULL", error) &&
-              QuickCheck(error) &&
-              Exec("CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-                   "CREATE TABLE IF NOT EXISTS texts(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);",
-                   error);
+              QuickCheck(error) && Exec(createTables, error) && KeysAreUnique(error);
+    ok = ok && Prepare(error);
+    if (!ok) Close();
+    return ok;
+  }
+
+  bool Prepare(std::string& error) {
+    bool ok = true;
     for (int i = 0; ok && i < StatementCount; ++i) {
       if (sqlite3_prepare_v2(db, statementSql[i], -1, &statements[i], nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(db);
         ok = false;
       }
     }
-    if (!ok) Close();
     return ok;
+  }
+
+  // A table whose key is not its primary key (an older or hand-made file)
+  // lets writes add rows that reads never see. Such a table is rebuilt with
+  // the newest value of each key, after a copy of the file is kept beside it.
+  bool KeysAreUnique(std::string& error) {
+    std::vector<const char*> faulty;
+    for (const char* table : {"ints", "texts"}) {
+      std::string query = std::string("SELECT COUNT(*) FROM pragma_table_info('") + table + "') WHERE pk > 0 AND name != 'key'" +
+                          " UNION ALL SELECT COUNT(*) FROM pragma_table_info('" + table + "') WHERE pk = 1 AND name = 'key'";
+      sqlite3_stmt* s = nullptr;
+      if (sqlite3_prepare_v2(db, query.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+      }
+      int counts[2] = {0, 0};
+      for (int row = 0; row < 2 && sqlite3_step(s) == SQLITE_ROW; ++row) counts[row] = sqlite3_column_int(s, 0);
+      sqlite3_finalize(s);
+      if (counts[0] != 0 || counts[1] != 1) faulty.push_back(table);
+    }
+    if (faulty.empty()) return true;
+    // An in-memory copy has no file to keep; a file's copy is made first.
+    const char* file = sqlite3_db_filename(db, "main");
+    bool onDisk = file && *file;
+    fs::path copy = path.string() + TimestampSuffix("before-rebuild");
+    for (int n = 2; onDisk && fs::exists(copy); ++n) copy = path.string() + TimestampSuffix("before-rebuild") + "-" + std::to_string(n);
+    if (onDisk && !Exec(("VACUUM INTO " + Quoted(copy.string())).c_str(), error)) {
+      error = "cannot keep a copy before rebuilding: " + error;
+      return false;
+    }
+    for (const char* table : faulty) {
+      std::string sqlType = std::string(table) == "ints" ? "INTEGER" : "TEXT";
+      std::string rebuild =
+          "BEGIN IMMEDIATE;"
+          "CREATE TABLE rebuilt(key TEXT PRIMARY KEY NOT NULL, value " + sqlType + " NOT NULL);"
+          "INSERT OR REPLACE INTO rebuilt(key, value) SELECT key, value FROM " + table +
+          " WHERE key IS NOT NULL AND value IS NOT NULL ORDER BY rowid;"
+          "DROP TABLE " + table + ";"
+          "ALTER TABLE rebuilt RENAME TO " + table + ";"
+          "COMMIT;";
+      if (!Exec(rebuild.c_str(), error)) {
+        std::string ignored;
+        Exec("ROLLBACK", ignored);
+        error = std::string("table ") + table + " has no primary key and could not be rebuilt: " + error;
+        return false;
+      }
+      Log::Error("settings: " + path.string() + ": table " + table +
+                 " had no primary key; rebuilt with the newest value of each key" +
+                 (onDisk ? " (the old file is kept as " + copy.string() + ")" : std::string()));
+    }
+    return true;
+  }
+
+  static std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + "'";
+  }
+
+  // A file we may read but not write (permissions, a read-only medium): its
+  // values are copied into memory, so the game sees them and may change them
+  // for this run, and the store says it is not persistent.
+  bool OpenReadOnlyCopy(std::string& error) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+      if (c == '?' || c == '#' || c == '%') {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+        uri += hex;
+      } else {
+        uri += c;
+      }
+    }
+    uri += "?immutable=1";  // nobody writes it while we read: no journal files needed
+    sqlite3* file = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+      db = file;
+      bool readable = QuickCheck(error);
+      db = nullptr;
+      rc = readable ? CopyIntoMemory(file, error) : SQLITE_CORRUPT;
+    } else {
+      error = file ? sqlite3_errmsg(file) : sqlite3_errstr(rc);
+    }
+    sqlite3_close(file);
+    return rc == SQLITE_OK;
+  }
+
+  // Replaces the connection with an in-memory copy of `from`'s tables.
+  int CopyIntoMemory(sqlite3* from, std::string& error) {
+    sqlite3* memory = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_backup* backup = sqlite3_backup_init(memory, "main", from, "main");
+      rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(memory);
+      if (backup) sqlite3_backup_finish(backup);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) {
+      error = std::string("cannot copy into memory: ") + sqlite3_errstr(rc);
+      sqlite3_close(memory);
+      return rc;
+    }
+    if (from == db) Close();
+    db = memory;
+    if (!Exec(createTables, error) || !KeysAreUnique(error) || !Prepare(error)) {
+      Close();
+      return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
   }
 
   bool QuickCheck(std::string& error) {
@@ -112,7 +236,7 @@ struct SqliteSettingsStore::Impl {
   // Moves the file and its journals out of the way; never deletes them, so a
   // parent's saved game can still be rescued by hand.
   void SetAside() {
-    std::string suffix = TimestampSuffix();
+    std::string suffix = TimestampSuffix("broken");
     fs::path aside = path.string() + suffix;
     for (int n = 2; fs::exists(aside); ++n) aside = path.string() + suffix + "-" + std::to_string(n);
     for (const char* extra : {"", "-wal", "-shm", "-journal"}) {
@@ -129,6 +253,16 @@ struct SqliteSettingsStore::Impl {
     std::string error;
     if (TryOpen(path.string(), error)) {
       persistent = true;
+      return;
+    }
+    if (error == "read-only") {
+      persistent = false;
+      if (OpenReadOnlyCopy(error)) {
+        Log::Error("settings: " + path.string() + " is read-only; its values are used, changes last only this run");
+        return;
+      }
+      Log::Error("settings: cannot read " + path.string() + " (" + error + "); settings last only this run");
+      if (!TryOpen(":memory:", error)) Log::Error("settings: no in-memory store either: " + error);
       return;
     }
     Log::Error("settings: cannot use " + path.string() + " (" + error + "); starting with defaults");
@@ -160,6 +294,17 @@ struct SqliteSettingsStore::Impl {
       sqlite3_clear_bindings(s);
       if (ok) return true;
       Log::Error("settings: key \"" + std::string(key) + "\": " + message);
+      if (attempt == 0 && persistent && (extended & 0xff) == SQLITE_READONLY) {
+        // The file stopped taking writes under us: carry on in memory with what it holds.
+        std::string error;
+        persistent = false;
+        if (CopyIntoMemory(db, error) == SQLITE_OK) {
+          Log::Error("settings: " + path.string() + " became read-only; changes last only this run");
+          continue;
+        }
+        Log::Error("settings: " + error);
+        return false;
+      }
       if (attempt > 0 || !FileInDoubt(extended) || !persistent) return false;
       Close();
       SetAside();

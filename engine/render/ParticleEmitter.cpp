@@ -1,6 +1,7 @@
 #include "engine/render/ParticleEmitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,9 @@ void ParticleEmitter::Play() {
 void ParticleEmitter::Stop() { playing = false; }
 
 void ParticleEmitter::Emit(int count) {
+  count = std::min(count, kMaxBurst);
+  if (count <= 0 || particles.size() >= kMaxAlive) return;
+  count = static_cast<int>(std::min<std::size_t>(count, kMaxAlive - particles.size()));
   Vec2 origin = Object().Position();
   for (int i = 0; i < count; ++i) {
     Particle p;
@@ -45,13 +49,29 @@ void ParticleEmitter::Step(float dt) {
   if (playing) {
     float active = std::min(dt, std::max(duration - elapsed, 0.f));
     elapsed += dt;
-    owed += rate * active;
+    // Clamped before the cast: a float beyond int's range makes the cast undefined.
+    float perSecond = std::isfinite(rate) ? std::clamp(rate, 0.f, kMaxRate) : 0.f;
+    owed = std::min(owed + perSecond * active, static_cast<float>(kMaxBurst));
     int n = static_cast<int>(owed);
     owed -= n;
     Emit(n);
     if (elapsed >= duration) playing = false;
   }
   if (destroyWhenDone && !IsAlive()) GetWorld().Destroy(&Object());
+}
+
+std::vector<std::string> ParticleEmitter::Faults() const {
+  std::vector<std::string> faults;
+  if (burst < 0 || burst > kMaxBurst)
+    faults.push_back("burst " + std::to_string(burst) + " is outside 0.." + std::to_string(kMaxBurst));
+  if (!std::isfinite(rate) || rate < 0 || rate > kMaxRate)
+    faults.push_back("rate " + std::to_string(rate) + " is outside 0.." + std::to_string(int(kMaxRate)) + " a second");
+  for (float v : {duration, lifetimeMin, lifetimeMax, speedMin, speedMax, gravity, startSize, endSize})
+    if (!std::isfinite(v)) {
+      faults.push_back("a duration, lifetime, speed, gravity or size is not a finite number");
+      break;
+    }
+  return faults;
 }
 
 void ParticleEmitter::Reflect(TypeBuilder<ParticleEmitter>& t) {

@@ -22,6 +22,13 @@ struct Particle {
 
 class ParticleEmitter : public Component {
  public:
+  // Bounds on what a file may ask for: a burst, a rate (per second) and the
+  // particles alive at once. Larger values are clamped at run time and named
+  // by the scene checker.
+  static constexpr int kMaxBurst = 1000;
+  static constexpr float kMaxRate = 1000;
+  static constexpr std::size_t kMaxAlive = 4000;
+
   int burst = 10;
   float rate = 0;       // per second while emitting
   float duration = 1;   // seconds of emission
@@ -46,6 +53,8 @@ class ParticleEmitter : public Component {
   void Step(float dt);
 
   void Start() override;
+  // What the checker reports: counts and rates out of bounds or not finite.
+  std::vector<std::string> Faults() const;
   static void Reflect(TypeBuilder<ParticleEmitter>& t);
 
  private:

@@ -36,7 +36,10 @@ void CheckImages(const GameObject& o, std::vector<std::string>& faults) {
   };
   for (auto* c : o.GetComponents<SpriteRenderer>()) check("SpriteRenderer", c->sprite);
   for (auto* c : o.GetComponents<UIImage>()) check("UIImage", c->sprite);
-  for (auto* c : o.GetComponents<ParticleEmitter>()) check("ParticleEmitter", c->sprite);
+  for (auto* c : o.GetComponents<ParticleEmitter>()) {
+    check("ParticleEmitter", c->sprite);
+    for (auto& f : c->Faults()) faults.push_back(PathOf(o) + ": ParticleEmitter: " + f);
+  }
 }
 
 // The images a scene shows as it starts: sprites, UI images and emitters on

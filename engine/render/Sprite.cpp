@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/JsonLimit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -103,7 +104,7 @@ void ReadManifest(ImageCache& c) {
   auto path = Paths::FindAsset("manifest.json");
   if (!path) return;
   std::ifstream in(*path);
-  Json j = Json::parse(in, nullptr, false);
+  Json j = ParseJson(in);
   if (j.is_discarded() || !j.is_object()) {
     Log::Error("image manifest " + path->string() + " is not valid JSON; images are looked up by file name");
     return;

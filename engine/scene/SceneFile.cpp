@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Component.h"
+#include "engine/core/JsonLimit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Registry.h"
@@ -44,9 +46,10 @@ std::shared_ptr<const Json> ReadJsonFile(const std::string& relative, std::strin
   std::ifstream in(*path, std::ios::binary);
   std::stringstream buffer;
   buffer << in.rdbuf();
-  Json j = Json::parse(buffer.str(), nullptr, false);
+  std::string parseError;
+  Json j = ParseJson(buffer.str(), &parseError);
   if (j.is_discarded()) {
-    error = "not valid JSON";
+    error = "not valid JSON (" + parseError + ")";
     return nullptr;
   }
   return std::make_shared<const Json>(std::move(j));
@@ -59,6 +62,12 @@ std::shared_ptr<const Json> LoadTemplateJson(const std::string& name, std::strin
   if (j) cache[name] = j;
   return j;
 }
+
+// What one file (with the templates it pulls in) may build. Real scenes stay far
+// below; the caps stop a file whose templates fan out from taking all memory.
+constexpr int kMaxTemplateDepth = 16;
+constexpr int kMaxInstancesPerFile = 1000;
+constexpr int kMaxObjectsPerFile = 20000;
 
 const char* const objectKeys[] = {"name", "tag", "active", "persistent", "position", "scale",
                                   "rotation", "components", "children", "template", "set"};
@@ -94,6 +103,21 @@ class Builder : public LoadContext {
   }
 
   GameObject* BuildTemplateRoot(const std::string& name, GameObject* parent) {
+    if (std::find(templateChain.begin(), templateChain.end(), name) != templateChain.end()) {
+      std::string chain;
+      for (auto& t : templateChain) chain += t + " -> ";
+      Error("template cycle: " + chain + name);
+      return nullptr;
+    }
+    if (int(templateChain.size()) >= kMaxTemplateDepth) {
+      Error("templates nest deeper than " + std::to_string(kMaxTemplateDepth));
+      return nullptr;
+    }
+    if (++instances > kMaxInstancesPerFile) {
+      if (!overBudget) Error("more than " + std::to_string(kMaxInstancesPerFile) + " template instances in one file");
+      overBudget = true;
+      return nullptr;
+    }
     std::string err;
     auto j = LoadTemplateJson(name, err);
     if (!j) {
@@ -106,7 +130,9 @@ class Builder : public LoadContext {
     std::string savedFile = file;
     scope = &scopes.back();
     file = "templates/" + name + ".json";
+    templateChain.push_back(name);
     GameObject* root = BuildObject(*j, parent, parent ? PathOf(*parent) : "");
+    templateChain.pop_back();
     scope->templateRoot = root;
     scope = saved;
     file = savedFile;
@@ -114,18 +140,26 @@ class Builder : public LoadContext {
   }
 
   GameObject* BuildObject(const Json& j, GameObject* parent, const std::string& parentPath) {
+    if (overBudget) return nullptr;
     if (!j.is_object()) {
       where = parentPath;
       Error("expected an object");
       return nullptr;
     }
+    bool nameIsText = !j.contains("name") || j["name"].is_string();
     std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     where = path.empty() ? "(unnamed)" : path;
+    if (!nameIsText) Error("\"name\" must be a text");
     for (auto& [key, value] : j.items()) {
       bool known = false;
       for (const char* k : objectKeys) known = known || key == k;
       if (!known) Error("unknown key \"" + key + "\"");
+    }
+    if (++objects > kMaxObjectsPerFile) {
+      Error("more than " + std::to_string(kMaxObjectsPerFile) + " objects in one file");
+      overBudget = true;
+      return nullptr;
     }
 
     GameObject* object = nullptr;
@@ -134,13 +168,7 @@ class Builder : public LoadContext {
         Error("\"template\" must be a template name");
         return nullptr;
       }
-      if (++templateDepth > 16) {
-        Error("templates nest too deep (a template includes itself?)");
-        --templateDepth;
-        return nullptr;
-      }
       object = BuildTemplateRoot(j["template"].get<std::string>(), parent);
-      --templateDepth;
       if (!object) return nullptr;
       if (!name.empty()) object->SetName(name);
       path = parentPath.empty() ? object->Name() : parentPath + "/" + object->Name();
@@ -318,7 +346,9 @@ class Builder : public LoadContext {
   std::vector<Pending> pending;
   std::vector<std::string> errors;
   BuildResult result;
-  int templateDepth = 0;
+  std::vector<std::string> templateChain;  // templates being built, outermost first
+  int instances = 0, objects = 0;
+  bool overBudget = false;  // a cap was hit: nothing more is built
 };
 
 BuildResult Finish(Builder& b) {
@@ -376,8 +406,9 @@ BuildResult BuildScene(World& world, const std::string& sceneName) {
 }
 
 BuildResult BuildSceneFromText(World& world, const std::string& text, const std::string& fileLabel) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) return {{}, {}, {fileLabel + ": not valid JSON"}};
+  std::string parseError;
+  Json j = ParseJson(text, &parseError);
+  if (j.is_discarded()) return {{}, {}, {fileLabel + ": not valid JSON (" + parseError + ")"}};
   return BuildFromJson(world, j, fileLabel);
 }
 

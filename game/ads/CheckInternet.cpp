@@ -25,6 +25,10 @@ void CheckInternet::OnApplicationFocus(bool gained) {
 }
 
 void CheckInternet::CheckConnectData(ResultCallback result) {
+  if (checking) {
+    waiting.push_back(std::move(result));
+    return;
+  }
   engine::Device* device = engine::Platform().device;
   bool reachable = device && device->IsNetworkReachable();
   if (!hasTest && urlData.empty()) {
@@ -32,7 +36,9 @@ void CheckInternet::CheckConnectData(ResultCallback result) {
     return;
   }
   if (!hasTest && reachable && engine::Platform().http) {
-    StartCoroutine(Request(std::move(result)));
+    checking = true;
+    waiting.push_back(std::move(result));
+    StartCoroutine(Request());
     return;
   }
   engine::Log::Debug("Error. Check internet connection!");
@@ -40,7 +46,7 @@ void CheckInternet::CheckConnectData(ResultCallback result) {
   if (result) result(Result::Error);
 }
 
-engine::Routine CheckInternet::Request(ResultCallback result) {
+engine::Routine CheckInternet::Request() {
   // The answer is kept apart from this routine's frame: the client may call
   // back after the routine is gone (a run that ends mid-request).
   auto answer = std::make_shared<std::optional<bool>>();
@@ -50,13 +56,21 @@ engine::Routine CheckInternet::Request(ResultCallback result) {
   const std::optional<bool>* seen = answer.get();  // the frame's `answer` keeps it alive
   co_await engine::WaitUntil([seen] { return seen->has_value(); });
   if (**answer) {
-    if (result) result(Result::OK);
+    Answer(Result::OK);
     co_return;
   }
   ShowPopup();
   engine::Log::Debug("Error. Check internet connection!");
-  if (result) result(Result::Error);
-  ShowPopup();
+  Answer(Result::Error);
+}
+
+// Every caller hears the one answer; one that asks again from its callback starts a new check.
+void CheckInternet::Answer(Result result) {
+  checking = false;
+  auto callers = std::move(waiting);
+  waiting.clear();
+  for (auto& done : callers)
+    if (done) done(result);
 }
 
 void CheckInternet::ShowPopup() {

@@ -3,9 +3,11 @@
 // proves the device is online; when it is not, the no-connection popup shows
 // in the current scene and the caller hears Error. Persistent, created once at
 // start-up; reached through CheckInternet::Instance. An empty check address
-// (the default profile) is no gate: every check passes at once.
+// (the default profile) is no gate: every check passes at once. One check is
+// in flight at a time: callers while it runs wait for its answer.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -37,7 +39,11 @@ class CheckInternet : public engine::Component {
   static void Reflect(engine::TypeBuilder<CheckInternet>& t);
 
  private:
-  engine::Routine Request(ResultCallback result);
+  engine::Routine Request();
+  void Answer(Result result);
+
+  std::vector<ResultCallback> waiting;  // callers of the check in flight
+  bool checking = false;
 };
 
 }  // namespace game

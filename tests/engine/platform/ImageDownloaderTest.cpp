@@ -39,6 +39,30 @@ std::string MakePng(int w, int h) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::string MakeJpeg(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 160, 80, 255));
+  TempDir dir;
+  fs::path file = dir.Path() / "made.jpg";
+  IMG_SaveJPG(s, file.c_str(), 90);
+  SDL_FreeSurface(s);
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Be16(int v) { return {char(v >> 8), char(v & 0xff)}; }
+std::string Le16(int v) { return {char(v & 0xff), char(v >> 8)}; }
+
+// Tiny files whose headers claim 30000 x 30000 pixels.
+std::string HugeJpegHeader() {
+  return std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20) +
+         std::string("\xFF\xC0\x00\x11\x08", 5) + Be16(30000) + Be16(30000) +
+         std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xFF\xD9", 12);
+}
+std::string HugeGifHeader() { return "GIF89a" + Le16(30000) + Le16(30000) + std::string("\x80\x00\x00", 3) + std::string(200, '\0'); }
+const char* const hugeSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000"><rect width="30000" height="30000"/></svg>)";
+
 void Routes(httplib::Server& s) {
   static const std::string icon = MakePng(4, 3);
   static const std::string wide = MakePng(64, 8);
@@ -54,6 +78,12 @@ void Routes(httplib::Server& s) {
   serve("/text.png", 200, "<html>not an image</html>");
   serve("/huge.png", 200, icon + std::string(5000, '\0'));
   serve("/missing.png", 404, "");
+  serve("/square.png", 200, MakePng(32, 32));
+  serve("/photo.jpg", 200, MakeJpeg(4, 3));
+  serve("/huge.jpg", 200, HugeJpegHeader());
+  serve("/huge.gif", 200, HugeGifHeader());
+  serve("/huge.svg", 200, hugeSvg);
+  serve("/small.bmp", 200, "BM" + std::string(60, '\0'));
 }
 
 class ImageDownloaderLoopback : public ::testing::Test {
@@ -63,6 +93,7 @@ class ImageDownloaderLoopback : public ::testing::Test {
     o.cacheDir = cache.Path() / "image-cache";
     o.maxImageBytes = 4096;
     o.maxDimension = 32;
+    o.maxPixels = 32 * 16;
     return o;
   }
   ImageResult LoadNow(ImageDownloader& d, const std::string& url) {
@@ -116,16 +147,42 @@ TEST_F(ImageDownloaderLoopback, ADownloadedImageComesBackFromTheCacheWithoutTheS
 
 TEST_F(ImageDownloaderLoopback, EveryKindOfBadImageFailsSoTheFallbackShows) {
   const std::string refused = "http://127.0.0.1:" + std::to_string(test::ClosedPort()) + "/icon.png";
-  for (const std::string& url : {server.Url("/corrupt.png"), server.Url("/text.png"), server.Url("/huge.png"),
-                                 server.Url("/wide.png"), server.Url("/missing.png"), refused}) {
-    SCOPED_TRACE(url);
+  struct Case {
+    std::string url;
+    std::string error;  // part of the reason
+  };
+  const Case cases[] = {
+      {server.Url("/corrupt.png"), "unreadable image"},
+      {server.Url("/text.png"), "not a PNG or JPEG"},
+      {server.Url("/huge.png"), "bytes"},
+      {server.Url("/wide.png"), "image larger than 32 pixels across"},
+      {server.Url("/square.png"), "or 512 pixels"},
+      {server.Url("/huge.jpg"), "image larger than"},
+      {server.Url("/huge.gif"), "not a PNG or JPEG"},
+      {server.Url("/huge.svg"), "not a PNG or JPEG"},
+      {server.Url("/small.bmp"), "not a PNG or JPEG"},
+      {server.Url("/missing.png"), "404"},
+      {refused, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
     ImageDownloader d(client, Options());
-    ImageResult r = LoadNow(d, url);
+    ImageResult r = LoadNow(d, c.url);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
     EXPECT_TRUE(r.image.rgba.empty());
-    EXPECT_FALSE(fs::exists(CacheFile(url))) << "only good images are cached";
+    EXPECT_FALSE(fs::exists(CacheFile(c.url))) << "only good images are cached";
   }
+}
+
+TEST_F(ImageDownloaderLoopback, JpegIsTheOtherFormatAccepted) {
+  ImageDownloader d(client, Options());
+  ImageResult r = LoadNow(d, server.Url("/photo.jpg"));
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.image.width, 4);
+  EXPECT_EQ(r.image.height, 3);
+  EXPECT_NEAR(r.image.rgba[1], 160, 12);
 }
 
 TEST_F(ImageDownloaderLoopback, TheCacheKeepsToItsCapByDroppingTheLeastRecentlyUsed) {

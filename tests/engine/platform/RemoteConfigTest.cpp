@@ -18,7 +18,12 @@ using test::LoopbackServer;
 using test::PumpUntil;
 using TimePoint = std::chrono::system_clock::time_point;
 
-const TimePoint t0 = std::chrono::system_clock::from_time_t(2'000'000'000);
+const TimePoint t0 = std::chrono::system_clock::from_time_t(2'000'000'000);  // Wed, 18 May 2033 03:33:20 GMT
+
+// {"a":[[[...]]]}: small, but deeper than any recursive walk of it survives.
+std::string DeepDocument(int depth) {
+  return R"({"a":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
 
 void Routes(httplib::Server& s) {
   auto reply = [&s](const char* path, int status, std::string body, std::string retryAfter = {}) {
@@ -33,8 +38,12 @@ void Routes(httplib::Server& s) {
   reply("/not-object", 200, R"(["a","b"])");
   reply("/fail", 500, "oops");
   reply("/busy", 429, "", "120");
-  reply("/busy-date", 429, "", "Wed, 21 Oct 2037 07:28:00 GMT");
+  reply("/busy-date", 429, "", "Wed, 18 May 2033 05:33:20 GMT");
   reply("/busy-bare", 429, "");
+  reply("/busy-far-date", 429, "", "Fri, 31 Dec 9999 23:59:59 GMT");
+  reply("/busy-decades", 429, "", "999999999");
+  reply("/busy-digits", 429, "", std::string(40, '9'));
+  reply("/deep", 200, DeepDocument(100'000));
 }
 
 class RemoteConfigLoopback : public ::testing::Test {
@@ -95,8 +104,13 @@ TEST_F(RemoteConfigLoopback, FailedFetchesReportTheirReasonAndKeepTheActiveValue
   };
   const Case cases[] = {
       {"/busy", FetchFailureReason::Throttled, t0 + 120s, false},
-      {"/busy-date", FetchFailureReason::Throttled, std::chrono::system_clock::from_time_t(2139722880), false},
+      {"/busy-date", FetchFailureReason::Throttled, t0 + 2h, false},
       {"/busy-bare", FetchFailureReason::Throttled, t0 + 60s, false},
+      // However long the server asks for, we try again within a day.
+      {"/busy-far-date", FetchFailureReason::Throttled, t0 + 24h, false},
+      {"/busy-decades", FetchFailureReason::Throttled, t0 + 24h, false},
+      {"/busy-digits", FetchFailureReason::Throttled, t0 + 24h, false},
+      {"/deep", FetchFailureReason::Error, {}, true},
       {"/fail", FetchFailureReason::Error, {}, false},
       {"/malformed", FetchFailureReason::Error, {}, true},
       {"/not-object", FetchFailureReason::Error, {}, true},
@@ -135,6 +149,22 @@ TEST_F(RemoteConfigLoopback, ThrottlingAndTheCacheLifetimeSpareTheServer) {
   EXPECT_EQ(FetchNow(*rc, 0s), FetchOutcome::Completed);
   EXPECT_EQ(server.Hits(), hits + 1) << "lifetime 0 always asks the server";
   EXPECT_EQ(rc->Info().lastFetchTime, t0 + 10s);
+}
+
+TEST(RemoteConfig, HostileStoredValuesAreIgnoredAndTheGameStarts) {
+  ScriptedHttpClient http;
+  MemorySettingsStore persist;
+  persist.SetString("active", DeepDocument(100'000));
+  persist.SetString("fetched", DeepDocument(100'000));
+  persist.SetString("throttledUntil", "2999999999");      // 31 years after t0
+  persist.SetString("lastFetchTime", "99999999999999999");  // past what the clock holds
+  LogCapture log;
+  RemoteConfig rc(http, persist, "http://127.0.0.1:9/config", [] { return t0; });
+  rc.SetDefaults({{"a", "default"}});
+  EXPECT_EQ(rc.GetString("a"), "default");
+  EXPECT_TRUE(log.Contains("stored active values unreadable (nested deeper than"));
+  EXPECT_EQ(rc.Info().throttledUntil, t0 + 24h);
+  EXPECT_EQ(rc.Info().lastFetchTime, TimePoint{});
 }
 
 TEST(RemoteConfig, AvailabilityAndConfirmationsArriveOnPoll) {

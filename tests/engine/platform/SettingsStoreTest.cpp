@@ -161,6 +161,74 @@ TEST(SqliteSettingsStore, FolderThatCannotHoldAFileFallsBackToMemory) {
   EXPECT_EQ(store.GetString("Scene", ""), "kept for this run");
 }
 
+void Sql(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST(SqliteSettingsStore, TableWithoutPrimaryKeyIsRebuiltKeepingTheNewestValues) {
+  TempDir dir;
+  fs::path file = dir.Path() / "settings.db";
+  Sql(file,
+      "CREATE TABLE ints(key TEXT, value INTEGER); CREATE TABLE texts(key TEXT, value TEXT);"
+      "INSERT INTO ints VALUES('UnlockLevel3', 0), ('IsSound', 1), ('UnlockLevel3', 1);"
+      "INSERT INTO texts VALUES('Name', 'old'), ('Name', 'new');");
+  {
+    LogCapture log;
+    SqliteSettingsStore store(dir.Path());
+    EXPECT_TRUE(log.Contains("had no primary key")) << "said once per table";
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("UnlockLevel3", -1), 1) << "the newest write wins";
+    EXPECT_EQ(store.GetInt("IsSound", -1), 1);
+    EXPECT_EQ(store.GetString("Name", ""), "new");
+    store.SetInt("UnlockLevel3", 0);
+  }
+  LogCapture log;
+  SqliteSettingsStore reopened(dir.Path());
+  EXPECT_TRUE(log.Errors().empty()) << "rebuilt once";
+  EXPECT_EQ(reopened.GetInt("UnlockLevel3", -1), 0);
+  int copies = 0;
+  for (auto& e : fs::directory_iterator(dir.Path())) copies += e.path().string().find(".before-rebuild-") != std::string::npos;
+  EXPECT_EQ(copies, 1) << "the old file is kept beside the new one";
+}
+
+// Run as another user where the test runs as root, for whom no file is read-only.
+TEST(SqliteSettingsStore, ReadOnlyFileKeepsItsValuesAndSaysItIsNotPersistent) {
+  TempDir dir;
+  {
+    SqliteSettingsStore store(dir.Path());
+    store.SetInt("UnlockLevel3", 1);
+    store.SetString("Name", "Ivy");
+  }
+  fs::path file = dir.Path() / "settings.db";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (getuid() == 0 && setuid(65534) != 0) _exit(10);
+    LogCapture log;
+    SqliteSettingsStore store(dir.Path());
+    int fault = 0;
+    if (store.IsPersistent()) fault |= 1;
+    if (!log.Contains("read-only")) fault |= 2;
+    if (store.GetInt("UnlockLevel3", 0) != 1 || store.GetString("Name", "") != "Ivy") fault |= 4;
+    store.SetInt("UnlockLevel3", 2);
+    if (store.GetInt("UnlockLevel3", 0) != 2) fault |= 8;  // this run goes on with the change
+    _exit(fault);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(dir.Path(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1 persistent, 2 no error line, 4 values lost, 8 write lost";
+  SqliteSettingsStore after(dir.Path());
+  EXPECT_EQ(after.GetInt("UnlockLevel3", 0), 1) << "the file itself is untouched";
+}
+
 // A writer child acknowledges each write through a pipe once the call has
 // returned; the parent kills it at a random point. Every acknowledged write must
 // be there afterwards, in a file that passes SQLite's own integrity check.

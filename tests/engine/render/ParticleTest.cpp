@@ -2,7 +2,10 @@
 // self-destruction of finished effects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/ParticleEmitter.h"
+#include "engine/scene/Checker.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace rendertest {
@@ -62,6 +65,29 @@ TEST_F(Particles, WithoutPlayOnAwakeNothingUntilPlay) {
   EXPECT_TRUE(e->Particles().empty());
   e->Play();
   EXPECT_EQ(e->Particles().size(), 4u);
+}
+
+// A file may ask for two billion particles or a billion a second: it gets the
+// bounds, and the checker names the fields.
+TEST_F(Particles, HugeBurstsAndRatesAreHeldToTheirBoundsAndNamedByTheChecker) {
+  using engine::ParticleEmitter;
+  auto* e = Emitter(2'000'000'000, 1e9f, 1);
+  world->Frame(0);
+  EXPECT_EQ(e->Particles().size(), std::size_t(ParticleEmitter::kMaxBurst));
+  Run(0.5f);
+  EXPECT_LE(e->Particles().size(), ParticleEmitter::kMaxAlive);
+  EXPECT_EQ(e->Faults().size(), 2u);
+  e->rate = NAN;
+  e->Play();
+  Run(0.1f);
+  EXPECT_LE(e->Particles().size(), ParticleEmitter::kMaxAlive);
+
+  auto faults = engine::CheckSceneText(R"({"objects": [{"name": "Fx", "components": [
+      {"type": "ParticleEmitter", "burst": 2000000000, "rate": 1e9}]}]})",
+                                       "fx.json");
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_NE(faults[0].find("fx.json: Fx: ParticleEmitter: burst 2000000000 is outside 0..1000"), std::string::npos) << faults[0];
+  EXPECT_NE(faults[1].find("rate"), std::string::npos) << faults[1];
 }
 
 }  // namespace

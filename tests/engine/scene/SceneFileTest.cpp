@@ -2,6 +2,9 @@
 // the scene manager's staying put on bad input, and the checker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -153,6 +156,79 @@ TEST_F(SceneFiles, CheckerNamesFilePathAndFaultOfMisspeltCalls) {
       {"type": "Door", "receiver": "A", "handler": "Open", "onOpen": [{"target": "A:Door", "method": "Open"}]}]}]})",
                                      "ok.json")
                   .empty());
+}
+
+TEST_F(SceneFiles, TemplateCyclesFanOutAndDeepFilesStopWithTheirReason) {
+  Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}, {"template": "Loop"}, {"template": "Loop"}]})");
+  Write("templates/Ping.json", R"({"name": "Ping", "children": [{"template": "Pong"}]})");
+  Write("templates/Pong.json", R"({"name": "Pong", "children": [{"template": "Ping"}]})");
+  // Ten of ten of ten of ten: no cycle, but ten thousand copies.
+  Write("templates/Fan0.json", R"({"name": "Leaf"})");
+  for (int level = 1; level <= 4; ++level) {
+    std::string children;
+    for (int i = 0; i < 10; ++i) children += std::string(i ? "," : "") + R"({"template": "Fan)" + std::to_string(level - 1) + "\"}";
+    Write("templates/Fan" + std::to_string(level) + ".json", R"({"name": "Fan", "children": [)" + children + "]}");
+  }
+  Write("scenes/Good.json", R"({"objects": [{"name": "Here"}]})");
+  Write("scenes/Cycle.json", R"({"objects": [{"name": "X"}, {"template": "Ping"}]})");
+  Write("scenes/Fan.json", R"({"objects": [{"name": "X"}, {"template": "Fan4"}]})");
+  Write("scenes/Deep.json", R"({"objects": [{"name": "X", "position": )" + std::string(100000, '[') +
+                                std::string(100000, ']') + "}]}");
+  Write("scenes/NumberName.json", R"({"objects": [{"name": "X"}, {"template": "Fan0", "name": 7}]})");
+  struct Case {
+    const char* scene;
+    const char* fragment;
+  } cases[] = {
+      {"Cycle", "template cycle: Ping -> Pong -> Ping"},
+      {"Fan", "more than 1000 template instances in one file"},
+      {"Deep", "not valid JSON (nested deeper than 128 levels)"},
+      {"NumberName", "\"name\" must be a text"},
+  };
+  auto* sm = engine::SceneManager::Get();
+  ASSERT_TRUE(sm->LoadSceneNow("Good"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    engine::LogCapture log;
+    sm->LoadScene(c.scene);
+    world.Frame(0.02f);
+    EXPECT_TRUE(log.Contains(c.fragment)) << c.fragment;
+    EXPECT_EQ(sm->ActiveSceneName(), "Good");
+    EXPECT_EQ(world.FindByName("X"), nullptr);
+    auto faults = engine::CheckScene(c.scene);
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](auto& f) { return f.find(c.fragment) != std::string::npos; }));
+  }
+  auto loop = engine::CheckTemplate("Loop");
+  ASSERT_EQ(loop.size(), 3u) << "one fault per self-reference, no copies";
+  EXPECT_NE(loop[0].find("template cycle: Loop -> Loop"), std::string::npos) << loop[0];
+}
+
+// A number the field cannot hold is a fault, never a wrapped or undefined cast.
+TEST_F(SceneFiles, NumbersOutOfTheFieldsRangeAreFaults) {
+  struct Case {
+    const char* component;
+    const char* fault;
+  } cases[] = {
+      {R"("count": 3000000000)", "expected int within its range"},
+      {R"("count": -3000000000)", "expected int within its range"},
+      {R"("count": 1e20)", "expected int within its range"},
+      {R"("count": 2.5)", "expected int within its range"},
+      {R"("width": 1e300)", "expected float within its range"},
+      {R"("mood": 4294967296)", "enumeration"},
+      {R"("onOpen": [{"target": "A", "method": "OpenBy", "arg": 1e300}])", "number out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    auto faults = engine::CheckSceneText(
+        std::string(R"({"objects": [{"name": "A", "components": [{"type": "Door", )") + c.component + "}]}]}", "n.json");
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+  }
+  Door& door = *world.CreateObject("D")->AddComponent<Door>();
+  for (auto [arg, expected] : {std::pair{1e20f, INT_MAX}, {-1e20f, INT_MIN}, {NAN, 0}, {-7.9f, -7}}) {
+    door.opened = 0;
+    ASSERT_TRUE(engine::CallMethod(door, "OpenBy", arg));
+    EXPECT_EQ(door.opened, expected) << arg;
+  }
 }
 
 TEST_F(SceneFiles, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {

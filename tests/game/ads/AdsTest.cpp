@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <optional>
 #include <thread>
 
@@ -19,7 +20,10 @@ using shelltest::ShellGame;
 class Loopback {
  public:
   explicit Loopback(int status) {
-    server.Get(".*", [status](const httplib::Request&, httplib::Response& r) { r.status = status; });
+    server.Get(".*", [this, status](const httplib::Request&, httplib::Response& r) {
+      ++hits;
+      r.status = status;
+    });
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
     // Bound already: connections wait in the backlog until the loop runs.
@@ -29,10 +33,12 @@ class Loopback {
     thread.join();
   }
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/generate_204"; }
+  int Hits() const { return hits; }
 
  private:
   httplib::Server server;
   int port = 0;
+  std::atomic<int> hits = 0;
   std::thread thread;
 };
 
@@ -165,6 +171,26 @@ TEST(AdsGateOnLevelSelect, OfflineTapThenOnlineTap) {
     if (s.Ads().Overlay().closeButtonVisible) s.Ads().TapClose();
     return s.Scene() == "Play3";
   }));
+}
+
+// A child's quick taps on a level button while the check runs ask the server once.
+TEST(AdsGateOnLevelSelect, ElevenQuickTapsStartOneCheck) {
+  Loopback server(204);
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  ASSERT_TRUE(s.ReachScene("HomeLoading", 1.f));
+  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+  CheckInternet* gate = CheckInternet::Instance;
+  gate->urlData = server.Url();
+  int answers = 0;
+  for (int tap = 0; tap < 11; ++tap) {
+    s.Send("Controller", "SelectLevel3");
+    gate->CheckConnectData([&](CheckInternet::Result) { ++answers; });
+    s.game.RunFrames(1);
+  }
+  EXPECT_TRUE(s.RunUntilAnswered([&] { return s.Scene() == "Play3"; }));
+  EXPECT_EQ(server.Hits(), 1);
+  EXPECT_EQ(answers, 11) << "every caller hears the answer";
 }
 
 }  // namespace
