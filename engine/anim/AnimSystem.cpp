@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteBinding.h"
 #include "engine/core/Paths.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneFile.h"
 
@@ -91,8 +92,18 @@ std::vector<std::string> ValidateAnimationAssets() {
   for (const std::string& name : Paths::ListAssets("anims", ".json")) {
     std::string error;
     bool isController = name.size() > suffix.size() && name.ends_with(suffix);
-    if (isController) LoadAnimController(name.substr(0, name.size() - suffix.size()), &error);
-    else LoadAnimClip(name, &error);
+    if (isController) {
+      LoadAnimController(name.substr(0, name.size() - suffix.size()), &error);
+    } else if (auto clip = LoadAnimClip(name, &error)) {
+      // Sprite tracks name images as sprite fields do.
+      for (const AnimTrack& track : clip->tracks)
+        for (const AnimKey& key : track.keys) {
+          if (track.property != AnimProperty::Sprite || key.sprite.empty()) continue;
+          std::string where = "anims/" + name + ".json: track \"" + track.path + "\": sprite \"" + key.sprite + "\"";
+          if (!Paths::IsInsideRoots(key.sprite)) faults.push_back(where + " leaves the asset roots");
+          else if (!ImageExists(key.sprite)) faults.push_back(where + ": no such image");
+        }
+    }
     if (error.empty()) continue;
     // One line per fault.
     std::size_t start = 0;

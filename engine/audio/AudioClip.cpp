@@ -136,6 +136,10 @@ void ReadField(const Json& j, AudioClip& out, LoadContext& ctx) {
   }
   out.name = j.get<std::string>();
   if (out.name.empty()) return;
+  if (!Paths::IsInsideRoots(out.name)) {
+    ctx.Error("sound name \"" + out.name + "\" leaves the asset roots");
+    return;
+  }
   AudioCache& cache = Cache();
   ReadManifest(cache);
   // Without a manifest the sounds were not built: nothing to hold the name against.

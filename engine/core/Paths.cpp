@@ -15,7 +15,17 @@ fs::path dataDir;
 void SetAssetRoots(std::vector<fs::path> r) { roots = std::move(r); }
 const std::vector<fs::path>& AssetRoots() { return roots; }
 
+bool IsInsideRoots(const std::string& relative) {
+  if (relative.empty() || relative.front() == '/' || relative.find('\\') != std::string::npos ||
+      relative.find('\0') != std::string::npos)
+    return false;
+  for (const auto& part : fs::path(relative))
+    if (part == "..") return false;
+  return true;
+}
+
 std::optional<fs::path> FindAsset(const std::string& relative) {
+  if (!IsInsideRoots(relative)) return std::nullopt;
   std::error_code ec;
   for (const auto& root : roots) {
     fs::path p = root / relative;

@@ -11,7 +11,11 @@ namespace engine::Paths {
 
 void SetAssetRoots(std::vector<std::filesystem::path> roots);
 const std::vector<std::filesystem::path>& AssetRoots();
-// First existing file named `relative` under the asset roots, if any.
+// Whether `relative` stays inside whatever root it is joined to: not empty, not
+// absolute, no ".." part and no backslash. Names from files pass through here.
+bool IsInsideRoots(const std::string& relative);
+// First existing file named `relative` under the asset roots, if any; none for
+// a name that would leave the roots.
 std::optional<std::filesystem::path> FindAsset(const std::string& relative);
 // Every file with `extension` (".json") under `folder` of every root, relative to
 // that folder and without extension, e.g. "characters/Bella"; first root wins.

@@ -43,6 +43,9 @@ class LoadContext {
   // typeName, when it is not empty) and returns true for the one it takes.
   virtual void ResolveComponent(const std::string& path, const std::string& typeName,
                                 std::function<bool(Component*)> accept) = 0;
+  // True while the scene checker builds: readers then also prove that the
+  // assets a field names exist (at run time a missing image is a fallback).
+  virtual bool Checking() const { return false; }
 };
 
 // Maps ids inside a copied tree to the copy's ids; ids outside map to themselves.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/JsonLimit.h"
 #include "engine/core/Log.h"
@@ -28,27 +29,27 @@ constexpr Key keys[] = {
     {"moreGamesListUrl", &AppConfig::moreGamesListUrl},
 };
 
-// Reads `file` into `config`. In the base file every key is required; a profile
-// names only what it changes.
-void Apply(const std::filesystem::path& file, bool required, AppConfig& config) {
+// Reads `file` into `config`; each fault is a line naming the file. In the base
+// file every key is required; a profile names only what it changes.
+void Apply(const std::filesystem::path& file, bool required, AppConfig& config, std::vector<std::string>& faults) {
   std::ifstream in(file);
   if (!in) {
-    Log::Error("app config: cannot read " + file.string() + "; using defaults");
+    faults.push_back("app config: cannot read " + file.string() + "; using defaults");
     return;
   }
   std::string parseError;
   json doc = ParseJson(in, &parseError);
   if (doc.is_discarded() || !doc.is_object()) {
-    Log::Error("app config: " + file.string() + " is not a JSON object" +
-               (doc.is_discarded() ? " (" + parseError + ")" : std::string()) + "; using defaults");
+    faults.push_back("app config: " + file.string() + " is not a JSON object" +
+                     (doc.is_discarded() ? " (" + parseError + ")" : std::string()) + "; using defaults");
     return;
   }
   for (const Key& key : keys) {
     auto it = doc.find(key.name);
     if (it == doc.end()) {
-      if (required) Log::Error(std::string("app config: ") + file.string() + " has no \"" + key.name + "\"; using its default");
+      if (required) faults.push_back(std::string("app config: ") + file.string() + " has no \"" + key.name + "\"; using its default");
     } else if (!it->is_string()) {
-      Log::Error(std::string("app config: \"") + key.name + "\" in " + file.string() + " is not a text; using its default");
+      faults.push_back(std::string("app config: \"") + key.name + "\" in " + file.string() + " is not a text; using its default");
     } else {
       config.*key.field = it->get<std::string>();
     }
@@ -56,8 +57,14 @@ void Apply(const std::filesystem::path& file, bool required, AppConfig& config) 
   for (auto& [name, value] : doc.items()) {
     bool known = false;
     for (const Key& key : keys) known = known || name == key.name;
-    if (!known) Log::Error("app config: unknown key \"" + name + "\" in " + file.string());
+    if (!known) faults.push_back("app config: unknown key \"" + name + "\" in " + file.string());
   }
+}
+
+void Apply(const std::filesystem::path& file, bool required, AppConfig& config) {
+  std::vector<std::string> faults;
+  Apply(file, required, config, faults);
+  for (auto& f : faults) Log::Error(f);
 }
 }  // namespace
 
@@ -84,12 +91,22 @@ AppConfig AppConfig::LoadFiles(const std::filesystem::path& baseFile, const std:
   return config;
 }
 
+std::vector<std::string> AppConfig::CheckFiles() {
+  std::vector<std::string> faults;
+  if (!Paths::FindAsset("config/app.json")) faults.push_back("app config: config/app.json not found");
+  for (const std::string& name : Paths::ListAssets("config", ".json")) {
+    AppConfig config = Defaults();
+    if (auto file = Paths::FindAsset("config/" + name + ".json")) Apply(*file, name == "app", config, faults);
+  }
+  return faults;
+}
+
 AppConfig AppConfig::Load(const std::string& profile) {
   auto base = Paths::FindAsset("config/app.json");
   if (!base) Log::Error("app config: config/app.json not found; using defaults");
   std::filesystem::path profileFile;
   if (!profile.empty()) {
-    auto found = Paths::FindAsset("config/" + profile + ".json");
+    auto found = Paths::IsInsideRoots(profile) ? Paths::FindAsset("config/" + profile + ".json") : std::nullopt;
     if (found) profileFile = *found;
     else Log::Error("app config: profile config/" + profile + ".json not found");
   }

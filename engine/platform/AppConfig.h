@@ -5,6 +5,7 @@
 // built-in default for that value applies.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ struct AppConfig {
   static AppConfig Defaults();
   // Looks the files up through Paths::FindAsset("config/...").
   static AppConfig Load(const std::string& profile = {});
+  // Every file under config/: the base (app.json) and each profile, as the
+  // scene checker reports them.
+  static std::vector<std::string> CheckFiles();
   // `profileFile` may be empty; keys it leaves out keep the base values.
   static AppConfig LoadFiles(const std::filesystem::path& baseFile, const std::filesystem::path& profileFile = {});
 };

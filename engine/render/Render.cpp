@@ -27,19 +27,11 @@
 namespace engine {
 
 namespace {
-// The checker names every sprite whose image is missing (at run time it is a
-// checker pattern and one error line).
-void CheckImages(const GameObject& o, std::vector<std::string>& faults) {
-  auto check = [&](const char* type, const Sprite& s) {
-    if (!s.name.empty() && !ImageExists(s.name))
-      faults.push_back(PathOf(o) + ": " + type + ".sprite: no image \"" + s.name + "\"");
-  };
-  for (auto* c : o.GetComponents<SpriteRenderer>()) check("SpriteRenderer", c->sprite);
-  for (auto* c : o.GetComponents<UIImage>()) check("UIImage", c->sprite);
-  for (auto* c : o.GetComponents<ParticleEmitter>()) {
-    check("ParticleEmitter", c->sprite);
+// Missing images in any sprite field are named by the field reader while the
+// checker builds; here: emitters asking for more than their bounds.
+void CheckEmitters(const GameObject& o, std::vector<std::string>& faults) {
+  for (auto* c : o.GetComponents<ParticleEmitter>())
     for (auto& f : c->Faults()) faults.push_back(PathOf(o) + ": ParticleEmitter: " + f);
-  }
 }
 
 // The images a scene shows as it starts: sprites, UI images and emitters on
@@ -76,7 +68,7 @@ void RegisterRenderTypes() {
   static bool checking = false;
   if (!checking) {
     checking = true;
-    AddObjectCheck(CheckImages);
+    AddObjectCheck(CheckEmitters);
     AddSceneLoadStep({[] {
                         ForgetWantedImages();
                         TakeTemplatesRead();

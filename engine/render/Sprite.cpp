@@ -215,7 +215,13 @@ void ReadField(const Json& j, Sprite& out, LoadContext& ctx) {
     return;
   }
   out = Sprite::Named(j.get<std::string>());
+  if (out.name.empty()) return;
+  if (!Paths::IsInsideRoots(out.name)) {
+    ctx.Error("image name \"" + out.name + "\" leaves the asset roots");
+    return;
+  }
   WantImage(out.name);
+  if (ctx.Checking() && !ImageExists(out.name)) ctx.Error("no image \"" + out.name + "\"");
 }
 
 std::shared_ptr<Texture> LoadImage(const std::string& name) {

@@ -3,7 +3,9 @@
 #include "engine/anim/AnimSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AppConfig.h"
 #include "engine/render/Render.h"
+#include "engine/runtime/AssetChecks.h"
 #include "engine/runtime/PlatformOverlay.h"
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +16,8 @@ namespace engine {
 void RegisterEngineTypes() {
   static bool once = [] {
     AddAssetCheck(ValidateAnimationAssets);
+    AddAssetCheck(CheckManifest);
+    AddAssetCheck(AppConfig::CheckFiles);
     return true;
   }();
   (void)once;

@@ -73,16 +73,19 @@ void AddObjectCheck(ObjectCheck check) { Checks().push_back(std::move(check)); }
 void AddAssetCheck(AssetCheck check) { AssetChecks().push_back(std::move(check)); }
 
 std::vector<std::string> CheckScene(const std::string& sceneName) {
+  CheckingBuilds checking;
   World world;
   return CheckBuilt(world, BuildScene(world, sceneName), "scenes/" + sceneName + ".json");
 }
 
 std::vector<std::string> CheckTemplate(const std::string& templateName) {
+  CheckingBuilds checking;
   World world;
   return CheckBuilt(world, BuildTemplate(world, templateName, nullptr), "templates/" + templateName + ".json");
 }
 
 std::vector<std::string> CheckSceneText(const std::string& text, const std::string& label) {
+  CheckingBuilds checking;
   World world;
   return CheckBuilt(world, BuildSceneFromText(world, text, label), label);
 }

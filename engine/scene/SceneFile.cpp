@@ -32,6 +32,8 @@ struct Pending {
   std::string where;
 };
 
+bool checkingBuilds = false;
+
 std::map<std::string, std::shared_ptr<const Json>>& TemplateCache() {
   static std::map<std::string, std::shared_ptr<const Json>> cache;
   return cache;
@@ -77,6 +79,7 @@ class Builder : public LoadContext {
   Builder(World& world, std::string file) : world(world), file(std::move(file)) {}
 
   void Error(const std::string& message) override { errors.push_back(file + ": " + where + ": " + message); }
+  bool Checking() const override { return checkingBuilds; }
 
   void ResolveObject(const std::string& path, std::function<void(GameObject*)> set) override {
     pending.push_back({scope, path, "", std::move(set), {}, file + ": " + where});
@@ -377,6 +380,9 @@ BuildResult BuildFromJson(World& world, const Json& j, const std::string& label)
   return Finish(b);
 }
 }  // namespace
+
+CheckingBuilds::CheckingBuilds() : outer(checkingBuilds) { checkingBuilds = true; }
+CheckingBuilds::~CheckingBuilds() { checkingBuilds = outer; }
 
 std::string PathOf(const GameObject& object) {
   std::string path = object.Name();

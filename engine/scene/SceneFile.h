@@ -23,6 +23,18 @@ BuildResult BuildTemplate(World& world, const std::string& templateName, GameObj
 // Builds from JSON text (tests, tools); `fileLabel` names it in errors.
 BuildResult BuildSceneFromText(World& world, const std::string& text, const std::string& fileLabel);
 
+// While one lives, builds run as the checker's (LoadContext::Checking()).
+class CheckingBuilds {
+ public:
+  CheckingBuilds();
+  ~CheckingBuilds();
+  CheckingBuilds(const CheckingBuilds&) = delete;
+  CheckingBuilds& operator=(const CheckingBuilds&) = delete;
+
+ private:
+  bool outer;
+};
+
 bool SceneExists(const std::string& sceneName);
 bool TemplateExists(const std::string& templateName);
 // Drops cached template files (after an edit, in tools and tests).

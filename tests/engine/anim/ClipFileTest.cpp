@@ -8,6 +8,7 @@
 #include "engine/anim/AnimTargetBinding.h"
 #include "engine/anim/SpriteBinding.h"
 #include "engine/render/Render.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Checker.h"
 
@@ -146,9 +147,11 @@ TEST_F(AnimFixture, CheckerNamesEventsNoComponentReceivesAndPathsThatAreMissing)
   EXPECT_EQ(refs[1].method, "DoneActon");
 }
 
+// Sprite tracks name built images, so the generated assets count too.
 TEST(AnimAssets, TheGamesOwnClipsAndControllersLoad) {
-  engine::Paths::SetAssetRoots({TINYDAY_SOURCE_ASSETS});
+  engine::Paths::SetAssetRoots({TINYDAY_GENERATED_ASSETS, TINYDAY_SOURCE_ASSETS});
   engine::ClearAnimCache();
+  engine::ClearImageCache();
   std::vector<std::string> faults = engine::ValidateAnimationAssets();
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }

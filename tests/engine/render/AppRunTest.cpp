@@ -97,3 +97,46 @@ TEST_F(AppRun, CheckNamesFileObjectPathAndFaultOfABrokenSceneAndFails) {
             std::string::npos)
       << Stderr();
 }
+
+// Everything a scene can reach is checked: the manifest, every configuration
+// profile, image and sound names in any field and animation track, and names
+// that would leave the asset roots.
+TEST_F(AppRun, CheckCoversTheManifestConfigurationAnimationsAndEveryAssetName) {
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* fault;
+  };
+  const std::string scene = R"({"objects": [{"name": "Room", "components": [)";
+  const Case cases[] = {
+      {"manifest.json", "{\"images\": {", "manifest.json: not valid JSON"},
+      {"manifest.json", R"({"images": {"a": {"file": "../../../etc/passwd"}}})", "leaves the asset roots"},
+      {"manifest.json", R"({"images": {"a": {"file": "images/none.png", "width": -4}}})", "\"images/none.png\" not found"},
+      {"manifest.json", R"({"audio": {"b": {"file": "audio/x.ogg", "length": "long"}}})", "\"length\" must be a number"},
+      {"config/app.json", "[]", "is not a JSON object"},
+      {"config/app.json", "{}", "has no \"bannerAdUnitId\""},
+      {"config/release.json", R"({"remoteConfigUrl": 5})", "\"remoteConfigUrl\" in"},
+      {"config/beta.json", R"({"homePage": "x"})", "unknown key \"homePage\""},
+      {"scenes/check_test/A.json", scene + R"({"type": "DrapItem", "Sprite_Down": "props/none"}]}]})",
+       "Room: DrapItem.Sprite_Down: no image \"props/none\""},
+      {"scenes/check_test/B.json", scene + R"({"type": "SpriteRenderer", "sprite": "../../../etc/passwd"}]}]})",
+       "SpriteRenderer.sprite: image name \"../../../etc/passwd\" leaves the asset roots"},
+      {"scenes/check_test/C.json", scene + R"({"type": "DrapItem", "audio_drap": "../sfx/pop"}]}]})",
+       "sound name \"../sfx/pop\" leaves the asset roots"},
+      {"scenes/check_test/D.json", R"({"objects": [{"template": "shell/SoundPlayer", "name": ["x"]}]})",
+       "\"name\" must be a text"},
+      {"anims/check_test/bad.json",
+       R"({"length": 1, "tracks": [{"path": "Body", "property": "sprite", "keys": [{"time": 0, "value": "props/none"}]}]})",
+       "anims/check_test/bad.json: track \"Body\": sprite \"props/none\": no such image"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::path file = dir / c.file;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << c.text;
+    EXPECT_NE(RunApp("--check"), 0);
+    EXPECT_NE(Stderr().find(c.fault), std::string::npos) << Stderr();
+    fs::remove(file);
+  }
+  EXPECT_EQ(RunApp("--check"), 0) << "the shipped assets are clean: " << Stderr();
+}

@@ -1,0 +1,69 @@
+#include "engine/runtime/AssetChecks.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonLimit.h"
+#include "engine/core/Paths.h"
+
+namespace engine {
+
+std::vector<std::string> CheckManifest() {
+  std::vector<std::string> faults;
+  auto path = Paths::FindAsset("manifest.json");
+  if (!path) return faults;  // assets not built: images and sounds are looked up by file name
+  const std::string label = path->string();
+  std::ifstream in(*path);
+  std::string error;
+  Json j = ParseJson(in, &error);
+  if (j.is_discarded()) return {label + ": not valid JSON (" + error + ")"};
+  if (!j.is_object()) return {label + ": not a JSON object"};
+
+  // Per section: the numbers an entry may carry besides its "file".
+  struct Section {
+    const char* name;
+    std::vector<const char*> numbers;
+  };
+  const Section sections[] = {{"images", {"width", "height"}}, {"audio", {"length"}}};
+  for (auto& [key, value] : j.items()) {
+    bool known = false;
+    for (const Section& s : sections) known = known || key == s.name;
+    if (!known) faults.push_back(label + ": unknown key \"" + key + "\"");
+  }
+  for (const Section& s : sections) {
+    auto it = j.find(s.name);
+    if (it == j.end()) continue;
+    if (!it->is_object()) {
+      faults.push_back(label + ": \"" + s.name + "\" must map names to entries");
+      continue;
+    }
+    for (auto& [name, entry] : it->items()) {
+      std::string where = label + ": " + s.name + " \"" + name + "\"";
+      if (!Paths::IsInsideRoots(name)) faults.push_back(where + ": the name leaves the asset roots");
+      if (!entry.is_object()) {
+        faults.push_back(where + ": an entry is an object with \"file\"");
+        continue;
+      }
+      auto file = entry.find("file");
+      if (file == entry.end() || !file->is_string()) {
+        faults.push_back(where + ": no \"file\" text");
+      } else if (!Paths::IsInsideRoots(file->get<std::string>())) {
+        faults.push_back(where + ": file \"" + file->get<std::string>() + "\" leaves the asset roots");
+      } else if (!Paths::FindAsset(file->get<std::string>())) {
+        faults.push_back(where + ": file \"" + file->get<std::string>() + "\" not found");
+      }
+      for (auto& [field, v] : entry.items()) {
+        bool number = false;
+        for (const char* n : s.numbers) number = number || field == n;
+        if (field == "file") continue;
+        if (!number) faults.push_back(where + ": unknown key \"" + field + "\"");
+        else if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 1e6)
+          faults.push_back(where + ": \"" + field + "\" must be a number from 0 to 1000000");
+      }
+    }
+  }
+  return faults;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// Whole-asset checks the scene checker runs besides scenes and templates.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The build's manifest.json: an object of "images" and "audio", each entry an
+// object whose "file" stays inside the asset roots and exists; image sizes
+// and sound lengths, where given, are sane numbers.
+std::vector<std::string> CheckManifest();
+
+}  // namespace engine
