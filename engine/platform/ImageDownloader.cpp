@@ -56,6 +56,22 @@ std::optional<ImageHeader> ReadHeader(const std::string& bytes, std::string& err
       error = "PNG without a header chunk";
       return std::nullopt;
     }
+    // Every chunk must lie inside the bytes, up to IEND: SDL_image's reader
+    // does not stop at the end of memory, and on a truncated file libpng reads
+    // stale bytes for ever.
+    for (std::size_t at = 8;;) {
+      if (at + 12 > bytes.size()) {
+        error = "truncated PNG";
+        return std::nullopt;
+      }
+      std::uint32_t length = BigEndian(bytes, at, 4);
+      if (length > 0x7fffffffu || length > bytes.size() - at - 12) {
+        error = "truncated PNG";
+        return std::nullopt;
+      }
+      if (bytes.compare(at + 4, 4, "IEND") == 0) break;
+      at += 12 + length;
+    }
     return ImageHeader{ImageFormat::Png, BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
   }
   if (bytes.size() >= 3 && bytes.compare(0, 3, "\xFF\xD8\xFF") == 0) {
@@ -184,7 +200,10 @@ class ImageDownloader::Worker {
     std::unique_lock lock(mutex);
     for (;;) {
       wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-      if (stopping) return;
+      if (stopping) {
+        SDL_TLSCleanup();  // SDL keeps this thread's error text; not its own thread, so it would leak
+        return;
+      }
       Decoded job = std::move(jobs.front());
       jobs.pop_front();
       lock.unlock();

@@ -75,6 +75,9 @@ void Routes(httplib::Server& s) {
   for (const char* path : {"/icon.png", "/a.png", "/b.png", "/c.png"}) serve(path, 200, icon);
   serve("/wide.png", 200, wide);
   serve("/corrupt.png", 200, icon.substr(0, 40) + std::string(200, '\x13'));
+  std::string garbled = icon;  // every chunk in place, the pixel data scrambled
+  for (std::size_t i = garbled.find("IDAT") + 4, n = 0; n < 8; ++i, ++n) garbled[i] ^= 0x5a;
+  serve("/garbled.png", 200, garbled);
   serve("/text.png", 200, "<html>not an image</html>");
   serve("/huge.png", 200, icon + std::string(5000, '\0'));
   serve("/missing.png", 404, "");
@@ -84,6 +87,8 @@ void Routes(httplib::Server& s) {
   serve("/huge.gif", 200, HugeGifHeader());
   serve("/huge.svg", 200, hugeSvg);
   serve("/small.bmp", 200, "BM" + std::string(60, '\0'));
+  // A chunk that claims 32 KB where the file ends: libpng would read stale bytes for ever.
+  serve("/truncated.png", 200, icon.substr(0, 33) + std::string("\x00\x00\x80\x20" "cHRM\x00\x00z&", 12));
 }
 
 class ImageDownloaderLoopback : public ::testing::Test {
@@ -152,7 +157,8 @@ TEST_F(ImageDownloaderLoopback, EveryKindOfBadImageFailsSoTheFallbackShows) {
     std::string error;  // part of the reason
   };
   const Case cases[] = {
-      {server.Url("/corrupt.png"), "unreadable image"},
+      {server.Url("/corrupt.png"), "truncated PNG"},
+      {server.Url("/garbled.png"), "unreadable image"},
       {server.Url("/text.png"), "not a PNG or JPEG"},
       {server.Url("/huge.png"), "bytes"},
       {server.Url("/wide.png"), "image larger than 32 pixels across"},
@@ -161,6 +167,7 @@ TEST_F(ImageDownloaderLoopback, EveryKindOfBadImageFailsSoTheFallbackShows) {
       {server.Url("/huge.gif"), "not a PNG or JPEG"},
       {server.Url("/huge.svg"), "not a PNG or JPEG"},
       {server.Url("/small.bmp"), "not a PNG or JPEG"},
+      {server.Url("/truncated.png"), "truncated PNG"},
       {server.Url("/missing.png"), "404"},
       {refused, ""},
   };

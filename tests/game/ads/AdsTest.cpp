@@ -183,10 +183,10 @@ TEST(AdsGateOnLevelSelect, ElevenQuickTapsStartOneCheck) {
   CheckInternet* gate = CheckInternet::Instance;
   gate->urlData = server.Url();
   int answers = 0;
+  // All within the frame: the loopback may answer by the next one.
   for (int tap = 0; tap < 11; ++tap) {
     s.Send("Controller", "SelectLevel3");
     gate->CheckConnectData([&](CheckInternet::Result) { ++answers; });
-    s.game.RunFrames(1);
   }
   EXPECT_TRUE(s.RunUntilAnswered([&] { return s.Scene() == "Play3"; }));
   EXPECT_EQ(server.Hits(), 1);

@@ -1,0 +1,168 @@
+// The monkey: seeded random taps, drags, long presses, back keys and idle time
+// played into every scene of the game through the real input path (the
+// scripted pointer feeds the same queue as SDL), in simulated time, on the
+// headless game with the real settings store. Whatever scene a touch leads to
+// is played on; each scene of the list gets its share of touches from a fresh
+// load. Every error line is counted: the ones a child's play may cause by design
+// are listed below, any other fails the run.
+//
+//   tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--quiet]
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+// Error lines that random play may rightly cause.
+const char* const expectedErrors[] = {
+    "no scene \"Play",  // a level button whose level is not built yet
+};
+
+bool Expected(const std::string& line) {
+  for (const char* e : expectedErrors)
+    if (line.find(e) != std::string::npos) return true;
+  return false;
+}
+
+struct Figures {
+  long long touches = 0, taps = 0, drags = 0, longPresses = 0, backKeys = 0, frames = 0;
+  long long expectedErrors = 0;
+  std::map<std::string, long long> touchesIn;  // by the scene the touch began in
+  std::vector<std::string> unexpected;
+};
+
+class Monkey {
+ public:
+  Monkey(testsupport::TestGame& game, std::uint64_t seed) : game(game), random(seed) {}
+
+  void Play(const std::string& scene, long long touches, Figures& f) {
+    if (!game.LoadScene(scene)) {
+      f.unexpected.push_back(scene + ": the scene did not load");
+      return;
+    }
+    for (long long done = 0; done < touches;) {
+      std::string where = engine::SceneManager::Get()->ActiveSceneName();
+      switch (Pick(20)) {
+        case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+          game.Pointer().Tap(Target());
+          ++f.taps;
+          break;
+        case 8: case 9: case 10: case 11: case 12:
+          game.Pointer().Drag(Target(), Target(), Between(0.05f, 0.8f), 2 + static_cast<int>(Pick(8)));
+          ++f.drags;
+          break;
+        case 13: case 14:
+          game.Pointer().Press(Target());
+          game.Pointer().Hold(Between(0.4f, 1.5f));
+          game.Pointer().Release();
+          ++f.longPresses;
+          break;
+        case 15: case 16:
+          game.World().GetSystem<engine::Input>()->PushBack();
+          game.RunFrames(1);
+          ++f.backKeys;
+          continue;  // not a touch
+        default:
+          game.RunFrames(1 + static_cast<int>(Pick(40)));
+          continue;
+      }
+      ++done;
+      ++f.touches;
+      ++f.touchesIn[where];
+      Collect(where, f);
+    }
+    Collect(scene, f);
+  }
+
+ private:
+  std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); }
+  float Between(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); }
+
+  // Half the time a live object of the scene (its collider's centre, or where
+  // it stands), else anywhere in view and a little beyond.
+  engine::PointerTarget Target() {
+    if (Pick(2)) {
+      std::vector<engine::GameObject*> live;
+      for (engine::GameObject* root : game.World().Roots()) Gather(root, live);
+      if (!live.empty()) return *live[Pick(live.size())];
+    }
+    engine::Vec2 centre{0, 0};
+    if (const engine::Camera* camera = engine::Camera::Main(game.World())) centre = camera->Object().Position();
+    return engine::Vec2{centre.x + Between(-5.5f, 5.5f), centre.y + Between(-3.3f, 3.3f)};
+  }
+
+  static void Gather(engine::GameObject* o, std::vector<engine::GameObject*>& out) {
+    if (!o->ActiveInHierarchy()) return;
+    out.push_back(o);
+    for (engine::GameObject* child : o->Children()) Gather(child, out);
+  }
+
+  void Collect(const std::string& scene, Figures& f) {
+    for (const engine::LogLine& line : game.Log().Lines()) {
+      if (line.level != engine::LogLevel::Error) continue;
+      if (Expected(line.text)) ++f.expectedErrors;
+      else f.unexpected.push_back(scene + ": " + line.text);
+    }
+    f.frames = game.World().Time().frameCount;
+    game.Log().Clear();
+  }
+
+  testsupport::TestGame& game;
+  std::mt19937_64 random;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long long touches = 2000;
+  std::uint64_t seed = 1;
+  bool quiet = false;
+  std::vector<std::string> scenes;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (a == "--touches" && hasValue) touches = std::stoll(argv[++i]);
+    else if (a == "--seed" && hasValue) seed = std::stoull(argv[++i]);
+    else if (a == "--scene" && hasValue) scenes.emplace_back(argv[++i]);
+    else if (a == "--quiet") quiet = true;
+    else {
+      std::fprintf(stderr, "usage: tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--quiet]\n");
+      return 2;
+    }
+  }
+  testsupport::TestGameOptions options;
+  options.scriptedHttp = true;  // no sockets: the connectivity gate and remote content stay offline
+  options.seed = seed;
+  testsupport::TestGame game(options);
+  if (scenes.empty()) scenes = engine::Paths::ListAssets("scenes", ".json");
+
+  auto began = std::chrono::steady_clock::now();
+  Figures f;
+  Monkey monkey(game, seed);
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    long long share = touches / static_cast<long long>(scenes.size()) + (static_cast<long long>(i) < touches % static_cast<long long>(scenes.size()));
+    monkey.Play(scenes[i], share, f);
+    if (!quiet) std::printf("monkey: %s: %lld touches so far\n", scenes[i].c_str(), f.touches);
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  std::printf("monkey: seed %llu: %lld touches (%lld taps, %lld drags, %lld long presses), %lld back keys, "
+              "%lld frames (%.0f s of play) in %.0f s; %lld expected error lines, %zu unexpected\n",
+              static_cast<unsigned long long>(seed), f.touches, f.taps, f.drags, f.longPresses, f.backKeys, f.frames,
+              f.frames / 60.0, seconds, f.expectedErrors, f.unexpected.size());
+  for (auto& [scene, n] : f.touchesIn) std::printf("monkey:   %-24s %lld touches\n", scene.c_str(), n);
+  for (std::size_t i = 0; i < f.unexpected.size() && i < 50; ++i) std::printf("monkey: UNEXPECTED %s\n", f.unexpected[i].c_str());
+  return f.unexpected.empty() ? 0 : 1;
+}
