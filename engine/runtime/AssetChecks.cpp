@@ -20,26 +20,21 @@ std::vector<std::string> CheckManifest() {
   if (j.is_discarded()) return {label + ": not valid JSON (" + error + ")"};
   if (!j.is_object()) return {label + ": not a JSON object"};
 
-  // Per section: the numbers an entry may carry besides its "file".
-  struct Section {
-    const char* name;
-    std::vector<const char*> numbers;
-  };
-  const Section sections[] = {{"images", {"width", "height"}}, {"audio", {"length"}}};
+  const char* const sections[] = {"images", "audio"};
   for (auto& [key, value] : j.items()) {
     bool known = false;
-    for (const Section& s : sections) known = known || key == s.name;
+    for (const char* s : sections) known = known || key == s;
     if (!known) faults.push_back(label + ": unknown key \"" + key + "\"");
   }
-  for (const Section& s : sections) {
-    auto it = j.find(s.name);
+  for (const char* section : sections) {
+    auto it = j.find(section);
     if (it == j.end()) continue;
     if (!it->is_object()) {
-      faults.push_back(label + ": \"" + s.name + "\" must map names to entries");
+      faults.push_back(label + ": \"" + section + "\" must map names to entries");
       continue;
     }
     for (auto& [name, entry] : it->items()) {
-      std::string where = label + ": " + s.name + " \"" + name + "\"";
+      std::string where = label + ": " + section + " \"" + name + "\"";
       if (!Paths::IsInsideRoots(name)) faults.push_back(where + ": the name leaves the asset roots");
       if (!entry.is_object()) {
         faults.push_back(where + ": an entry is an object with \"file\"");
@@ -53,12 +48,10 @@ std::vector<std::string> CheckManifest() {
       } else if (!Paths::FindAsset(file->get<std::string>())) {
         faults.push_back(where + ": file \"" + file->get<std::string>() + "\" not found");
       }
+      // Every other key is a measure (sizes, lengths, scales): a sane number.
       for (auto& [field, v] : entry.items()) {
-        bool number = false;
-        for (const char* n : s.numbers) number = number || field == n;
         if (field == "file") continue;
-        if (!number) faults.push_back(where + ": unknown key \"" + field + "\"");
-        else if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 1e6)
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 1e6)
           faults.push_back(where + ": \"" + field + "\" must be a number from 0 to 1000000");
       }
     }

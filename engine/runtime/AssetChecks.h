@@ -6,8 +6,8 @@
 namespace engine {
 
 // The build's manifest.json: an object of "images" and "audio", each entry an
-// object whose "file" stays inside the asset roots and exists; image sizes
-// and sound lengths, where given, are sane numbers.
+// object whose "file" stays inside the asset roots and exists; its other keys
+// (image sizes, sound lengths) are sane numbers.
 std::vector<std::string> CheckManifest();
 
 }  // namespace engine

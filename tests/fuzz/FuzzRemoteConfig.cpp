@@ -1,7 +1,6 @@
 // The remote configuration's document, as a download (with its throttling
 // header) and as the values stored from an earlier run; then every value read
-// as the game's lists are: the more-games list is a JSON value inside the
-// document ({"moreDatas": [{...}]}), so each value is also parsed and walked.
+// as the game reads its lists: parsed and walked, and as the more-games list.
 #include <chrono>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/ScriptedHttpClient.h"
+#include "game/remote/MoreGameData.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -34,6 +34,9 @@ void ReadEveryValue(engine::RemoteConfig& rc, const std::string& document) {
     std::string text = rc.GetString(key);
     engine::Json inner = engine::ParseJson(text);
     if (!inner.is_discarded()) Walk(inner);
+    game::RootData list;
+    std::string error;
+    game::ParseRootData(text, list, error);
     (void)value;
   }
 }

@@ -91,13 +91,14 @@ class Monkey {
   std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); }
   float Between(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); }
 
-  // Half the time a live object of the scene (its collider's centre, or where
-  // it stands), else anywhere in view and a little beyond.
+  // Half the time where a live object of the scene is (its collider's centre,
+  // or where it stands), else anywhere in view and a little beyond.
   engine::PointerTarget Target() {
     if (Pick(2)) {
       std::vector<engine::GameObject*> live;
       for (engine::GameObject* root : game.World().Roots()) Gather(root, live);
-      if (!live.empty()) return *live[Pick(live.size())];
+      // Resolved now: the object may be gone before a drag gets there.
+      if (!live.empty()) return engine::PointerTarget(*live[Pick(live.size())]).WorldPoint();
     }
     engine::Vec2 centre{0, 0};
     if (const engine::Camera* camera = engine::Camera::Main(game.World())) centre = camera->Object().Position();
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf("monkey: seed %llu: %lld touches (%lld taps, %lld drags, %lld long presses), %lld back keys, "
-              "%lld frames (%.0f s of play) in %.0f s; %lld expected error lines, %zu unexpected\n",
+              "%lld frames (%.0f s of play) in %.1f s; %lld expected error lines, %zu unexpected\n",
               static_cast<unsigned long long>(seed), f.touches, f.taps, f.drags, f.longPresses, f.backKeys, f.frames,
               f.frames / 60.0, seconds, f.expectedErrors, f.unexpected.size());
   for (auto& [scene, n] : f.touchesIn) std::printf("monkey:   %-24s %lld touches\n", scene.c_str(), n);
