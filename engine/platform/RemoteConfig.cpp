@@ -58,7 +58,7 @@ std::string TimeText(TimePoint t) {
 // Stored times are whole seconds since the epoch; anything a clock of
 // nanoseconds cannot hold (a tampered file) reads as no time at all.
 TimePoint ParseTime(const std::string& text) {
-  constexpr long long limit = 100'000'000'000;  // about year 5000
+  constexpr long long limit = 5'000'000'000;  // about year 2128; the clock's nanoseconds end in 2262
   try {
     long long seconds = std::stoll(text);
     if (seconds < -limit || seconds > limit) return TimePoint{};

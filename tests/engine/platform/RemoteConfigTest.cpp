@@ -157,7 +157,7 @@ TEST(RemoteConfig, HostileStoredValuesAreIgnoredAndTheGameStarts) {
   persist.SetString("active", DeepDocument(100'000));
   persist.SetString("fetched", DeepDocument(100'000));
   persist.SetString("throttledUntil", "2999999999");      // 31 years after t0
-  persist.SetString("lastFetchTime", "99999999999999999");  // past what the clock holds
+  persist.SetString("lastFetchTime", "9999999999");  // year 2286: past what the clock holds
   LogCapture log;
   RemoteConfig rc(http, persist, "http://127.0.0.1:9/config", [] { return t0; });
   rc.SetDefaults({{"a", "default"}});
