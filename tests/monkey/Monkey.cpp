@@ -39,7 +39,7 @@ bool Expected(const std::string& line) {
 
 struct Figures {
   long long touches = 0, taps = 0, drags = 0, longPresses = 0, backKeys = 0, frames = 0;
-  long long expectedErrors = 0;
+  long long expectedErrors = 0, warnings = 0;
   std::map<std::string, long long> touchesIn;  // by the scene the touch began in
   std::vector<std::string> unexpected;
 };
@@ -113,6 +113,7 @@ class Monkey {
 
   void Collect(const std::string& scene, Figures& f) {
     for (const engine::LogLine& line : game.Log().Lines()) {
+      if (line.level == engine::LogLevel::Warning) ++f.warnings;
       if (line.level != engine::LogLevel::Error) continue;
       if (Expected(line.text)) ++f.expectedErrors;
       else f.unexpected.push_back(scene + ": " + line.text);
@@ -160,9 +161,9 @@ int main(int argc, char** argv) {
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf("monkey: seed %llu: %lld touches (%lld taps, %lld drags, %lld long presses), %lld back keys, "
-              "%lld frames (%.0f s of play) in %.1f s; %lld expected error lines, %zu unexpected\n",
+              "%lld frames (%.0f s of play) in %.1f s; %lld warning lines, %lld expected error lines, %zu unexpected\n",
               static_cast<unsigned long long>(seed), f.touches, f.taps, f.drags, f.longPresses, f.backKeys, f.frames,
-              f.frames / 60.0, seconds, f.expectedErrors, f.unexpected.size());
+              f.frames / 60.0, seconds, f.warnings, f.expectedErrors, f.unexpected.size());
   for (auto& [scene, n] : f.touchesIn) std::printf("monkey:   %-24s %lld touches\n", scene.c_str(), n);
   for (std::size_t i = 0; i < f.unexpected.size() && i < 50; ++i) std::printf("monkey: UNEXPECTED %s\n", f.unexpected[i].c_str());
   return f.unexpected.empty() ? 0 : 1;
