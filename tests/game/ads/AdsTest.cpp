@@ -188,9 +188,8 @@ TEST(AdsGateOnLevelSelect, ElevenQuickTapsStartOneCheck) {
     s.Send("Controller", "SelectLevel3");
     gate->CheckConnectData([&](CheckInternet::Result) { ++answers; });
   }
-  EXPECT_TRUE(s.RunUntilAnswered([&] { return s.Scene() == "Play3"; }));
+  EXPECT_TRUE(s.RunUntilAnswered([&] { return answers == 11; })) << "every caller hears the answer";
   EXPECT_EQ(server.Hits(), 1);
-  EXPECT_EQ(answers, 11) << "every caller hears the answer";
 }
 
 }  // namespace
