@@ -34,7 +34,7 @@ void AnimSystem::Animate(float dt) {
   std::size_t count = players.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (!players[i]) continue;
-    auto* player = dynamic_cast<AnimPlayer*>(world.FindComponent(players[i]));
+    auto* player = As<AnimPlayer>(world.FindComponent(players[i]));
     if (player && !player->IsDestroyed() && player->IsActiveAndEnabled()) player->Animate(dt);
   }
   stepping = false;

@@ -8,6 +8,10 @@ namespace engine {
 
 bool IsDestroyed(const Component* component) { return component->IsDestroyed(); }
 
+std::size_t detail::TypeIndexOf(const Component* component) {
+  return component->type ? component->type->index : kNoTypeIndex;
+}
+
 World& Component::GetWorld() const { return owner->GetWorld(); }
 
 void Component::SetEnabled(bool value) {

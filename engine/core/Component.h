@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 #include "engine/core/Arg.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Ids.h"
 #include "engine/core/Routine.h"
 
@@ -111,6 +112,7 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  friend std::size_t detail::TypeIndexOf(const Component* component);
   void ScheduleTyped(const MethodKey& key, bool ownMethod, std::function<void(Component&)> call, float delay);
   void CancelTyped(const MethodKey& key);
   bool IsInvokingTyped(const MethodKey& key) const;

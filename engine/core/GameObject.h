@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Arg.h"
+#include "engine/core/Cast.h"
 #include "engine/core/Ids.h"
 #include "engine/core/Math.h"
 
@@ -64,13 +65,13 @@ class GameObject {
 
   template <class T> T* GetComponent() const {
     for (auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !engine::IsDestroyed(c.get())) return t;
+      if (auto* t = As<T>(c.get()); t && !engine::IsDestroyed(c.get())) return t;
     return nullptr;
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !engine::IsDestroyed(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get()); t && !engine::IsDestroyed(c.get())) out.push_back(t);
     return out;
   }
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const {

@@ -4,6 +4,7 @@
 // is gone, reads as null, never dangles and never reads another object.
 #include <type_traits>
 
+#include "engine/core/Cast.h"
 #include "engine/core/Ids.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class Ref {
   T* Get() const {
     if (!id) return nullptr;
     if constexpr (std::is_same_v<T, GameObject>) return FindObjectById(id);
-    else return dynamic_cast<T*>(FindComponentById(id));
+    else return As<T>(FindComponentById(id));
   }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }

@@ -95,6 +95,7 @@ TypeInfo& Registry::Slot(const std::type_index& type, const std::string& name) {
     Log::Error("registry: two component types share the name \"" + name + "\"; scenes get the later one");
   auto info = std::make_unique<TypeInfo>();
   info->name = name;
+  info->index = s.byType.size();
   TypeInfo* raw = info.get();
   s.byType.emplace(type, std::move(info));
   s.byName[name] = raw;

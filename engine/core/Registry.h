@@ -81,6 +81,7 @@ struct TypeInfo {
   // False when the type keeps Component's empty FixedUpdate: the fixed step
   // then skips it without a call.
   bool hasFixedUpdate = true;
+  std::size_t index = 0;  // dense, in registration order, for per-type tables
 
   const FieldInfo* FindField(std::string_view field) const;
   const MethodInfo* FindMethod(std::string_view method) const;

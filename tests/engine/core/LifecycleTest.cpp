@@ -183,4 +183,21 @@ TEST_F(Lifecycle, TypeListsFollowComponentsInAndOut) {
             (std::vector<Recorder*>{sleeping, copy->GetComponent<Recorder>()}));
 }
 
+TEST_F(Lifecycle, GetComponentFindsDerivedTypesAndOnlyThemEveryTime) {
+  engine::Registry::Register<Stepper>("Stepper");
+  engine::Registry::Register<StepperChild>("StepperChild");
+  engine::GameObject* o = world.CreateObject("o");
+  auto* recorder = o->AddComponent<Recorder>();
+  auto* child = o->AddComponent<StepperChild>();
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what the first learnt
+    EXPECT_EQ(o->GetComponent<Stepper>(), child) << pass;
+    EXPECT_EQ(o->GetComponent<StepperChild>(), child) << pass;
+    EXPECT_EQ(o->GetComponent<Recorder>(), recorder) << pass;
+    EXPECT_EQ(o->GetComponents<engine::Component>().size(), 2u) << pass;
+    EXPECT_EQ(engine::Ref<Stepper>(child).Get(), child) << pass;
+    EXPECT_EQ(engine::Ref<Recorder>().Get(), nullptr) << pass;
+  }
+  EXPECT_EQ(engine::As<Recorder>(child), nullptr);
+}
+
 }  // namespace
