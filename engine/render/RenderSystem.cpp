@@ -304,7 +304,11 @@ void RenderSystem::Render() {
   DrawUi();
   if (captureNext) {
     captureNext = false;
-    auto frame = std::make_shared<Texture>(OutputWidth(), OutputHeight());
+    // The last capture's pixels are reused when nobody else holds them (the
+    // app captures every frame to keep the last one).
+    bool reuse = captured && captured.use_count() == 1 && captured->Width() == OutputWidth() &&
+                 captured->Height() == OutputHeight();
+    auto frame = reuse ? captured : std::make_shared<Texture>(OutputWidth(), OutputHeight());
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->MutableRgba().data(),
                              frame->Width() * 4) == 0)
       captured = frame;

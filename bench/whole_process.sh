@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Whole-process figures of a built game, with public tools only:
+#   bench/whole_process.sh [BUILD_DIR] [RUNS]     (default build/, 5 runs)
+# - start-up to first frame in a window: "tinyday --scene Home --frames 1" in a
+#   window (on $DISPLAY, or on a private Xvfb when there is none), wall time of
+#   the whole process, its exit included;
+# - peak memory of "Play9" with the software renderer, in a window and
+#   headless (off-screen target), 10 s of game time;
+# - the installed game: what "cmake --install" puts in place, in bytes.
+# Each timing is the median of RUNS; the machine's noise shows in min and max.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-5}
+game=$build/app/tinyday
+[[ -x $game ]] || { echo "no $game: build first (tools/play.sh, or cmake --build $build)" >&2; exit 1; }
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tinyday-bench.XXXXXX")
+xvfb=""
+cleanup() {
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+if [[ -z ${DISPLAY:-} ]]; then
+  for n in $(seq 90 120); do
+    [[ -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=":$n"
+    sleep 1
+    break
+  done
+fi
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+# Runs "$@" RUNS times; prints min, median and max of wall seconds and of peak KiB.
+measure() {
+  local label=$1
+  shift
+  local walls=() peaks=()
+  for ((i = 0; i < runs; ++i)); do
+    /usr/bin/time -f "%e %M" -o "$scratch/time" "$@" --data-dir "$scratch/data" >/dev/null 2>&1 || true
+    read -r wall peak <"$scratch/time"
+    walls+=("$wall")
+    peaks+=("$peak")
+  done
+  printf '%-44s wall s  %s\n' "$label" "$(printf '%s\n' "${walls[@]}" | sort -g | awk '{a[NR]=$1} END {printf "min %.3f  median %.3f  max %.3f", a[1], a[int((NR+1)/2)], a[NR]}')"
+  printf '%-44s peak MiB %s\n' "" "$(printf '%s\n' "${peaks[@]}" | sort -g | awk '{a[NR]=$1/1024} END {printf "min %.1f  median %.1f  max %.1f", a[1], a[int((NR+1)/2)], a[NR]}')"
+}
+
+"$game" --data-dir "$scratch/data" --scene Home --frames 1 >/dev/null 2>&1 || true  # warm the file cache
+measure "start-up to first frame (window, Home)" "$game" --scene Home --frames 1
+SDL_RENDER_DRIVER=software measure "Play9, software renderer, window" "$game" --scene Play9 --frames 600
+SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software \
+  measure "Play9, software renderer, headless" "$game" --headless --scene Play9 --frames 600 --screenshot "$scratch/shot.png"
+
+cmake --install "$build" --prefix "$scratch/installed" >/dev/null
+printf '%-44s %s bytes (%s)\n' "installed game and assets" "$(du -sb "$scratch/installed" | cut -f1)" \
+  "$(du -sh "$scratch/installed" | cut -f1)"
