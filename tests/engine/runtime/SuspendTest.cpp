@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/AnimPlayer.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/SimulatedAdsProvider.h"
@@ -32,6 +33,13 @@ struct Probe : engine::Component {
   void OnApplicationFocus(bool gained) override { focus.push_back(gained); }
 };
 
+// Animation time as the animation system hands it out.
+struct Pose : engine::AnimPlayer {
+  float played = 0;
+  void Animate(float dt) override { played += dt; }
+  std::vector<std::shared_ptr<const engine::AnimClip>> DeclaredClips() const override { return {}; }
+};
+
 class Suspend : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,6 +50,7 @@ class Suspend : public ::testing::Test {
     engine::Paths::SetAssetRoots({root, TINYDAY_SOURCE_ASSETS});
     engine::RegisterEngineTypes();
     engine::Registry::Register<Probe>("SuspendProbe");
+    engine::Registry::Register<Pose>("SuspendPose");
     Probe::woke = Probe::started = 0;
     engine::RuntimeOptions options = engine::RuntimeOptions::Headless();
     options.platform.memoryStore = options.platform.scriptedHttp = options.platform.fakeDevice = true;
@@ -66,6 +75,7 @@ TEST_F(Suspend, TheGameStandsBehindAFullScreenAdvertAndGoesOnWhereItStood) {
   engine::GameObject* o = world.CreateObject("Probe");
   world.DontDestroyOnLoad(o);
   auto* probe = o->AddComponent<Probe>();
+  auto* pose = o->AddComponent<Pose>();
   probe->Invoke(&Probe::Ping, 1.f);
   probe->StartCoroutine(probe->Steps());
   engine::Tween::MoveLocal(*o, {4, 0}, 2.f);
@@ -73,6 +83,7 @@ TEST_F(Suspend, TheGameStandsBehindAFullScreenAdvertAndGoesOnWhereItStood) {
   const double clockBefore = world.Time().time;
   const float xBefore = o->LocalPosition().x;
   const int updatesBefore = probe->updates;
+  const float playedBefore = pose->played;
   ASSERT_GT(xBefore, 0.f);
 
   ads->ShowInterstitial();
@@ -85,6 +96,7 @@ TEST_F(Suspend, TheGameStandsBehindAFullScreenAdvertAndGoesOnWhereItStood) {
   EXPECT_EQ(probe->pings, 0);
   EXPECT_EQ(probe->routineSteps, 0);
   EXPECT_EQ(o->LocalPosition().x, xBefore);
+  EXPECT_EQ(pose->played, playedBefore) << "animation stands";
   EXPECT_EQ(probe->focus, std::vector<bool>{false}) << "focus lost reaches the listeners";
   EXPECT_EQ(engine::SceneManager::Get()->ActiveSceneName(), "Behind");
   EXPECT_EQ(Probe::woke, 2) << "the scene behind the advert is loaded and awake";
@@ -101,6 +113,7 @@ TEST_F(Suspend, TheGameStandsBehindAFullScreenAdvertAndGoesOnWhereItStood) {
   Run(0.5f);
   EXPECT_EQ(probe->pings, 1);
   EXPECT_EQ(probe->routineSteps, 1);
+  EXPECT_NEAR(pose->played, playedBefore + 0.6f, 0.02f) << "and goes on";
   // 1.1 s of its 2 s have passed, none of them behind the advert.
   EXPECT_NEAR(o->LocalPosition().x, 4.f * engine::Evaluate(engine::Ease::OutQuad, 1.1f / 2.f), 0.1f);
   Run(1.f);
