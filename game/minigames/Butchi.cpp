@@ -41,7 +41,7 @@ void Butchi::CheckAllColoured() {
   if (auto* e = effManager.Get())
     if (auto* p = popupVetranh.Get()) e->CreatEff(&p->Object());
   if (auto* s = soundplay.Get()) s->PlayAudioFinishAction();
-  Invoke("Finish", 1.f);
+  Invoke(&Butchi::Finish, 1.f);
 }
 
 void Butchi::Finish() {

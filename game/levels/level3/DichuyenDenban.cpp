@@ -34,7 +34,7 @@ void DichuyenDenban::Gapmaybay() {
   SetAnimatorState(Object(), 2);
   if (auto* b = GetComponent<BabyControl>())
     if (auto* mouth = b->mouthCtrl.Get()) mouth->mstate = MouthBaby::MyState::_Cuoi;
-  Invoke("Phimaybay", 4.f);
+  Invoke(&DichuyenDenban::Phimaybay, 4.f);
 }
 
 void DichuyenDenban::Phimaybay() {

@@ -34,7 +34,7 @@ void DonRacMaybay::Landed() {
   if (auto* e = effManager.Get())
     if (auto* bin = Target.Get()) e->CreatEff(&bin->Object());
   if (auto* a = AniThungrac.Get()) a->SetInteger("state", 1);
-  Invoke("Next", 1.f);
+  Invoke(&DonRacMaybay::Next, 1.f);
 }
 
 void DonRacMaybay::Next() {

@@ -43,7 +43,7 @@ engine::Routine Lv3Manager::FoldPlanes() {
   if (auto* c = Child(Bella)) c->Gapmaybay();
 }
 
-void Lv3Manager::Call_ShowPopup2() { Invoke("ShowPopup2", 2.f); }
+void Lv3Manager::Call_ShowPopup2() { Invoke(&Lv3Manager::ShowPopup2, 2.f); }
 
 void Lv3Manager::ShowPopup2() {
   if (auto* talk = PopupMollyTalk2.Get()) talk->SetActive(true);
@@ -62,7 +62,7 @@ void Lv3Manager::ActiveItemClean() {
   }
   if (auto* bin = Thungrac.Get())
     if (auto* slide = bin->GetComponent<TweenManager>()) slide->MoveBackPositionDefault(true);
-  Invoke("FinishLevel", 1.f);
+  Invoke(&Lv3Manager::FinishLevel, 1.f);
 }
 
 void Lv3Manager::FinishLevel() {
