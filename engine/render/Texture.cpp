@@ -79,6 +79,15 @@ void Texture::Decode() {
   if (decoded || gpu) return;
   // Any thread: no log lines here (the main thread says what went wrong).
   decoded = IMG_Load(source.string().c_str());
+  // Every texture is RGBA, the format the off-screen target and most renderers
+  // draw in: a draw between like formats is a plain blend, with no conversion
+  // per pixel each frame. Images decode as RGBA already; opaque ones (RGB) are
+  // converted here, off the game thread.
+  if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    decoded = rgba;
+  }
   if (decoded) return;
   decodeError = IMG_GetError();
   // The fallback checker at the image's size, so the layout stays as it was meant.
@@ -124,9 +133,9 @@ SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
       decodeError.clear();
     }
     if (!decoded) return nullptr;
-    // The decoded pixels go to the renderer as they are (it converts, if it
-    // must, on the way in) and are let go: one copy, file to screen.
-    gpu = SDL_CreateTextureFromSurface(renderer, decoded);
+    // The decoded pixels go to the renderer and are let go: one copy, file to screen.
+    gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, decoded->w, decoded->h);
+    if (gpu) SDL_UpdateTexture(gpu, nullptr, decoded->pixels, decoded->pitch);
     SDL_FreeSurface(decoded);
     decoded = nullptr;
     if (!gpu) return nullptr;
