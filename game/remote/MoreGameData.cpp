@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimit.h"
+
 namespace game {
 
 namespace {
@@ -35,22 +37,10 @@ bool ParseRootData(const std::string& text, RootData& out, std::string& error) {
     error = "the list is " + std::to_string(text.size()) + " bytes, more than " + std::to_string(kMaxListBytes);
     return false;
   }
-  // The list is three levels deep; anything nested deeper is dropped while it
-  // is read, so no deep tree is ever built (its destructor would recurse).
-  bool tooDeep = false;
-  auto shallow = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-    if (depth > 8) tooDeep = true;
-    return depth <= 8;
-  };
-  nlohmann::json doc = nlohmann::json::parse(text, shallow, false);
-  if (tooDeep) {
-    error = "nested too deep";
-    return false;
-  }
-  if (doc.is_discarded()) {
-    error = "malformed JSON";
-    return false;
-  }
+  // The list is three levels deep: the shared reader refuses anything nested
+  // deeper than a few levels before any tree of it is built.
+  nlohmann::json doc = engine::ParseJson(text, &error, kMaxListDepth);
+  if (doc.is_discarded()) return false;
   auto list = doc.is_object() ? doc.find("moreDatas") : doc.end();
   if (!doc.is_object() || list == doc.end() || !list->is_array()) {
     error = "no \"moreDatas\" list";

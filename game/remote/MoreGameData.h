@@ -29,6 +29,7 @@ inline constexpr std::size_t kMaxListBytes = 64 * 1024;
 inline constexpr std::size_t kMaxGames = 40;
 inline constexpr std::size_t kMaxNameLength = 60;
 inline constexpr std::size_t kMaxAddressLength = 512;
+inline constexpr int kMaxListDepth = 8;
 
 // True with `out` filled, or false with `error` saying why (and `out` as it was).
 bool ParseRootData(const std::string& text, RootData& out, std::string& error);

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                   r.set_content(ConfigWith("{\"moreDatas\": " + std::string(20000, '[') + std::string(20000, ']') + "}"),
                                 "application/json");
                 });
-              }, false, kBundled, " Bi Ex nested too deep"}),
+              }, false, kBundled, " Bi Ex nested deeper than 8 levels"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 TEST(RemoteContent, ThrottlingLogsItsEndAndActivatedValuesOutliveTheRun) {
