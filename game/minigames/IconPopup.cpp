@@ -35,7 +35,7 @@ void IconPopup::CheckDonePopup() {
     Object().SetLocalScale({0, 0});
     if (auto* b = babycontrol.Get()) b->Smile();
     OnClose();
-    Invoke("Next", 2.f);  // by name: each popup type registers its own Next
+    Invoke(&IconPopup::Next, 2.f);
   } else {
     if (auto* icon = MyIconUse.Get()) icon->Active();
     OnClose();

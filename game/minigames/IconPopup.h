@@ -34,6 +34,8 @@ class IconPopup : public engine::Component {
   void ZoomIn();
   void CheckDonePopup();
   bool Finished() const;
+  // 2 s after the finishing close: hand over to what follows.
+  virtual void Next() = 0;
 
  protected:
   virtual void OnClose() {}  // at every close, after the shrink

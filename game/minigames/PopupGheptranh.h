@@ -17,7 +17,7 @@ class PopupGheptranh : public IconPopup {
 
   void DoneStepIndex(int indexStep);
   void CheckDoneGrAfterFinishStep();
-  void Next();
+  void Next() override;
 
   static void Reflect(engine::TypeBuilder<PopupGheptranh>& t);
 

@@ -13,7 +13,7 @@ class PopupVetranh : public IconPopup {
   engine::ObjectRef Manager;  // carries Lv3Manager; told when there is no NextIconUse
 
   void DoneStepIndex(int indexStep);
-  void Next();
+  void Next() override;
 
   static void Reflect(engine::TypeBuilder<PopupVetranh>& t);
 };

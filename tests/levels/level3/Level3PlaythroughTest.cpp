@@ -105,14 +105,20 @@ TEST_F(Level3, PlaysTheClassroomToTheFinishPopup) {
     EXPECT_EQ(sprite->color.a, 0.f) << area << " starts transparent";
     const engine::Rect b = collider->Bounds();
     const engine::Vec2 centre{b.x + b.w / 2, b.y + b.h / 2};
-    // Rub back and forth over the area until it takes no more contact.
+    auto* marks = Get(C + area + "/Strokes").GetComponent<game::ColourStrokes>();
+    // Rub back and forth over the area until it takes no more contact; the
+    // crayon's marks show where it has been long before the area is full.
     for (int stroke = 0; stroke < 60 && collider->Enabled(); ++stroke) {
       MoveTo(centre - tip + engine::Vec2{stroke % 2 ? 0.15f : -0.15f, 0});
       Hold(0.05f);
+      if (stroke == 4) {
+        Step(std::string("the crayon marks the ") + area, [&] { return marks->Covered() > 0; }, 0.1f);
+        EXPECT_LT(sprite->color.a, 1.f);
+      }
     }
     EXPECT_FALSE(collider->Enabled()) << area << " is coloured";
     EXPECT_GE(sprite->color.a, 1.f);
-    EXPECT_GT(Get(C + area + "/Strokes").GetComponent<game::ColourStrokes>()->Covered(), 0.f) << area << " shows marks";
+    EXPECT_GT(marks->Covered(), 0.f) << area << " shows marks";
   }
   double coloured = Now();
   EXPECT_FALSE(crayon.GetComponent<engine::Collider2D>()->Enabled());  // home, done
