@@ -43,7 +43,7 @@ void BabyControl::Drink_Eat(const engine::AudioClip& e) {
     s->loop = true;
     s->Play();
   }
-  Pose(StateHappy, static_cast<int>(MouthBaby::MyState::_AnUong));
+  Pose(StateEat < 0 ? StateHappy : StateEat, static_cast<int>(MouthBaby::MyState::_AnUong));
 }
 
 void BabyControl::Smile_Talk() {
@@ -93,6 +93,7 @@ void BabyControl::Reflect(engine::TypeBuilder<BabyControl>& t) {
   t.Field("StateSad", &BabyControl::StateSad);
   t.Field("StateRest", &BabyControl::StateRest);
   t.Field("StateHappy", &BabyControl::StateHappy);
+  t.Field("StateEat", &BabyControl::StateEat);
   t.Method("Smile", &BabyControl::Smile);
   t.Method("SmileLoop", &BabyControl::SmileLoop);
   t.Method("Smile_Talk", &BabyControl::Smile_Talk);

@@ -32,6 +32,7 @@ class BabyControl : public engine::Component {
   // placed otherwise (seated, say), so a smile keeps her seated.
   int StateRest = 0;
   int StateHappy = 1;
+  int StateEat = -1;  // the eating pose; -1: the happy one
 
   void Smile();
   void SmileLoop();

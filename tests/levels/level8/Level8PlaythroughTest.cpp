@@ -122,7 +122,7 @@ struct Level8 : testsupport::LevelFixture {
       EXPECT_EQ(game.Find(fruitPath), nullptr) << who << " ate it";
       lastEat = Now();
       eaten[who].push_back(kind);
-      EXPECT_EQ(State(&Get(who)), 1) << who << " eats";
+      EXPECT_EQ(State(&Get(who)), 3) << who << " eats, hands on the tummy";
       EXPECT_EQ(game.Find("Thinks/" + who + "/Think_" + tag), nullptr);
       for (int f = 0; f < 3; ++f)
         EXPECT_FALSE(Touchable(game.Find("Places/Place" + std::to_string(tree) + "/Tree/Fruit" + std::to_string(f))));
