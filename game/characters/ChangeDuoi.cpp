@@ -26,7 +26,7 @@ void ChangeDuoi::Awake() {
 }
 
 void ChangeDuoi::ChangeItem(int indexTmp) {
-  if (GamePaused() || !Object().ActiveInHierarchy() || !Valid(indexTmp)) return;
+  if (GamePaused(*this) || !Object().ActiveInHierarchy() || !Valid(indexTmp)) return;
   bool set = ShowOnly(indexTmp);
   Settings().SetInt(Object().Name(), indexTmp);
   if (!set) return;
@@ -35,7 +35,7 @@ void ChangeDuoi::ChangeItem(int indexTmp) {
 }
 
 void ChangeDuoi::AutoChange() {
-  if (GamePaused() || imgs.empty()) return;
+  if (GamePaused(*this) || imgs.empty()) return;
   index = Valid(index + 1) ? index + 1 : 0;
   bool set = ShowOnly(index);
   Settings().SetInt(Object().Name(), index);
@@ -45,7 +45,7 @@ void ChangeDuoi::AutoChange() {
 }
 
 void ChangeDuoi::ChangeSpriteDefault() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   ShowOnly(IndexDefault);
   Settings().SetInt(Object().Name(), IndexDefault);
 }

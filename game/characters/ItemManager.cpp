@@ -33,7 +33,7 @@ void ItemManager::Show(int i) {
 }
 
 void ItemManager::ChangeItem(int indexTmp) {
-  if (GamePaused() || !Valid(indexTmp)) return;
+  if (GamePaused(*this) || !Valid(indexTmp)) return;
   if (auto* linked = ChildOJ.Get()) linked->ChangeItem(indexTmp);
   index = indexTmp;
   Show(index);
@@ -47,7 +47,7 @@ void ItemManager::ChangeItem(int indexTmp) {
 }
 
 void ItemManager::AutoChange() {
-  if (GamePaused() || imgs.empty()) return;
+  if (GamePaused(*this) || imgs.empty()) return;
   if (auto* linked = ChildOJ.Get()) linked->AutoChange();
   index = Valid(index + 1) ? index + 1 : 0;
   Show(index);
@@ -58,7 +58,7 @@ void ItemManager::AutoChange() {
 }
 
 void ItemManager::ChangeSpriteDefault() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   // Down the chain of linked slots; a chain that loops back stops where it began.
   for (ItemManager* slot = this; slot; slot = slot->ChildOJ.Get()) {
     slot->Show(slot->IndexDefault);

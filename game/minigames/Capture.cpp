@@ -87,7 +87,7 @@ void SaveImg::Reflect(engine::TypeBuilder<SaveImg>& t) {
 void CloseCapture::RunAniClose() { SetAnimatorState(Object(), 1); }
 
 void CloseCapture::CloseCap() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   SetActiveIfSet(gr_button1, true);
   SetActiveIfSet(gr_button2, true);
   SetActiveIfSet(gr, false);

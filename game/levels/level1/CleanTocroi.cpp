@@ -28,7 +28,7 @@ void CleanTocroi::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void CleanTocroi::Update() {
-  if (GamePaused() || !EnableCheck) return;
+  if (GamePaused(*this) || !EnableCheck) return;
   if (GetWorld().FindByName(kHair)) return;
   engine::Log::Debug("ssss");
   EnableCheck = false;

@@ -16,7 +16,7 @@ constexpr float kNextAfterSeconds = 2.f;
 }
 
 void DrapLuoc::OnMouseDown() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   if (auto* z = zoom.Get()) z->Phongto_Dau();
 }
 
