@@ -4,6 +4,7 @@
 #include "game/characters/CharControl.h"
 #include "game/characters/Mouth.h"
 #include "game/effects/EffDoneAction.h"
+#include "game/levels/kit/LevelSteps.h"
 #include "game/levels/level1/Level1Sound.h"
 #include "game/shell/SoundEffect.h"
 
@@ -28,7 +29,7 @@ void ActionDanhrang::ShowBubble() {
 
 void ActionDanhrang::DoneAction() {
   if (auto* c = Character(charControl)) c->Stand();
-  StopOwnSound(Object());
+  StopLoop(Object());
   if (auto* s = soundplay.Get()) s->PlayAudioFinishAction();
   if (auto* e = effmanager.Get()) e->CreatEff(&Object());
   if (auto* cup = Cocnuoc.Get()) cup->SetActive(true);

@@ -12,6 +12,7 @@
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/Zoom1.h"
+#include "game/levels/kit/LevelSteps.h"
 #include "game/levels/level1/Level1Sound.h"
 
 namespace game {
@@ -65,7 +66,7 @@ void Cocnuoc::Done() {
   }
   // The rinsing mouth would otherwise stay on: the character smiles with it.
   if (auto* m = mouth.Get()) m->mstate = Mouth::MyState::_Cuoi;
-  StopOwnSound(Object());
+  StopLoop(Object());
   if (auto* e = effmanager.Get(); e && mouth.Get()) e->CreatEff(&mouth->Object());
   Invoke(&Cocnuoc::ZoomNho, kSmileToZoomSeconds);
 }

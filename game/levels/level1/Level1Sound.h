@@ -1,6 +1,7 @@
 #pragma once
-// Level 1's clip players on a script's own sound source. Both honour the
-// sound setting (read right before the clip starts) and skip an unset clip.
+// Level 1's clip players on a script's own sound source, for the clips the
+// level plays only when that source is quiet. Both honour the sound setting
+// and skip an unset clip.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 
@@ -8,8 +9,7 @@ namespace game {
 
 // Once, unless that source is already playing.
 void PlayOnceIfQuiet(engine::GameObject& object, const engine::AudioClip& clip);
-// Looping, unless that source is already playing.
+// Looping (the kit's StartLoop), unless that source is already playing.
 void PlayLoopIfQuiet(engine::GameObject& object, const engine::AudioClip& clip);
-void StopOwnSound(engine::GameObject& object);
 
 }  // namespace game

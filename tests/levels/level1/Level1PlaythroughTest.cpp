@@ -2,7 +2,10 @@
 // popup, by scripted touches in simulated time.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "engine/core/World.h"
@@ -12,43 +15,29 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "game/characters/ChangeModelWithIndex.h"
 #include "game/characters/ItemManager.h"
 #include "game/characters/Mouth.h"
 #include "game/interaction/DrapItem.h"
 #include "game/levels/level1/KeoDoVaoTuixach.h"
 #include "game/minigames/Capture.h"
 #include "engine/render/Texture.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/LevelFixture.h"
 
 namespace {
 
 constexpr const char* kIvy = "Room/Figure/Ivy";
 
-struct Level1 : ::testing::Test {
-  testsupport::TestGame game;
+struct Level1 : testsupport::LevelFixture {
+  Level1() : LevelFixture(1) {}
 
-  engine::GameObject* Get(const std::string& path) {
-    engine::GameObject* o = game.Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
-  }
-  static bool Touchable(const engine::GameObject* o) {
-    if (!o || !o->ActiveInHierarchy()) return false;
-    auto* c = o->GetComponent<engine::Collider2D>();
-    return c && c->Enabled();
-  }
-  double Now() { return game.World().Time().time; }
+  engine::GameObject* Obj(const std::string& path) { return &Get(path); }
+  static bool CanTouch(const engine::GameObject* o) { return o && Touchable(*o); }
+  // A named step of the level; a missed one ends the test with its name.
   double Until(const std::function<bool()>& condition, float maxSeconds, const std::string& what) {
-    EXPECT_TRUE(game.RunUntil(condition, maxSeconds)) << what;
-    return Now();
+    return Step(what, condition, maxSeconds);
   }
-  // A tap on a UI element at the centre of where the last layout put it.
-  void TapUi(const std::string& path) {
-    auto* rt = Get(path)->GetComponent<engine::RectTransform>();
-    ASSERT_NE(rt, nullptr) << path;
-    engine::Rect r = rt->CanvasRect();
-    game.Pointer().Tap(engine::Vec2{(r.x + r.w / 2 - 500) / 100, (r.y + r.h / 2 - 300) / 100});
-  }
+  void TapUi(const std::string& path) { LevelFixture::TapUi(Get(path)); }
   std::string Scene() { return engine::SceneManager::Get()->ActiveSceneName(); }
   engine::SimulatedAdsProvider& Ads() { return *engine::Platform().simulatedAds; }
   void CloseFullScreenAd() {
@@ -63,9 +52,9 @@ struct Level1 : ::testing::Test {
     game.RunFrames(2);
     TapUi("Canvas/Panel/OK");
     Until([&] { return Scene() == "Home"; }, 4, "home screen " + Scene());
-    game.Pointer().Tap(*Get("Play"));
+    game.Pointer().Tap(Get("Play"));
     ReachSceneThroughAdverts("SelectLevel", "level select");
-    game.Pointer().Tap(*Get("Levels/Level1"));
+    game.Pointer().Tap(Get("Levels/Level1"));
     ReachSceneThroughAdverts("Play1", "level 1 opens");
   }
   // The loading scene's interstitial stops the game until it is closed; the
@@ -86,7 +75,7 @@ struct Level1 : ::testing::Test {
   }
   std::vector<engine::GameObject*> Hair() {
     std::vector<engine::GameObject*> out;
-    for (auto* c : Get(std::string(kIvy) + "/Head/Messy")->Children())
+    for (auto* c : Get(std::string(kIvy) + "/Head/Messy").Children())
       if (!c->IsDestroyed()) out.push_back(c);
     return out;
   }
@@ -107,17 +96,17 @@ struct Level1 : ::testing::Test {
 TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   ReachLevel1();
   auto& finger = game.Pointer();
-  auto* room = Get("Room");
-  auto* icon0 = Get("IconBar/Icon0");
-  auto* icon1 = Get("IconBar/Icon1");
-  auto* mouthArea = Get(std::string(kIvy) + "/Head/MouthArea");
-  auto* mouth = Get(std::string(kIvy) + "/Head/Mouth")->GetComponent<game::Mouth>();
+  auto* room = Obj("Room");
+  auto* icon0 = Obj("IconBar/Icon0");
+  auto* icon1 = Obj("IconBar/Icon1");
+  auto* mouthArea = Obj(std::string(kIvy) + "/Head/MouthArea");
+  auto* mouth = Obj(std::string(kIvy) + "/Head/Mouth")->GetComponent<game::Mouth>();
 
   // The icon bar comes in and offers the comb.
-  Until([&] { return Touchable(icon0); }, 8, "icon 0 wakes");
-  EXPECT_FALSE(Touchable(icon1));
+  Until([&] { return CanTouch(icon0); }, 8, "icon 0 wakes");
+  EXPECT_FALSE(CanTouch(icon1));
   finger.Tap(*icon0);
-  auto* comb = Get("Room/Comb");
+  auto* comb = Obj("Room/Comb");
   Until([&] { return comb->ActiveInHierarchy(); }, 1, "the comb comes");
   game.RunSeconds(0.9f);  // the bar slides out
 
@@ -139,15 +128,15 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
     if (tuft.Get() && !tuft->IsDestroyed()) CombAway(comb, tuft.Get(), 3.f);
   finger.Release();
   double combed = Until([&] { return game.Log().Contains("ssss"); }, 1, "the comb finishes");
-  double icon1Awake = Until([&] { return Touchable(icon1); }, 5, "icon 1 wakes");
+  double icon1Awake = Until([&] { return CanTouch(icon1); }, 5, "icon 1 wakes");
   EXPECT_NEAR(icon1Awake - combed, 3.0, 0.1);  // 2 s to the zoom-out, icon 1 a second later
   EXPECT_EQ(game.Find("Room/Comb"), nullptr);
   EXPECT_NEAR(room->LocalScale().x, 1.f, 1e-3f);
 
   // The toothbrush onto the mouth: paste, brushing, then the cup.
   finger.Tap(*icon1);
-  auto* brush = Get("Room/Toothbrush");
-  Until([&] { return Touchable(brush); }, 1.5f, "the toothbrush comes");
+  auto* brush = Obj("Room/Toothbrush");
+  Until([&] { return CanTouch(brush); }, 1.5f, "the toothbrush comes");
   game.RunSeconds(0.9f);
   finger.Press(*brush);
   game.RunSeconds(1.1f);  // zoomed onto the head
@@ -155,15 +144,15 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   finger.Hold(0.1f);
   finger.Release();
   EXPECT_EQ(game.Find("Room/Toothbrush"), nullptr);
-  EXPECT_TRUE(Get(std::string(kIvy) + "/Head/BrushAction")->ActiveSelf());
+  EXPECT_TRUE(Obj(std::string(kIvy) + "/Head/BrushAction")->ActiveSelf());
   Until([&] { return game.Find(std::string(kIvy) + "/Head/Brushing") &&
                      game.Find(std::string(kIvy) + "/Head/Brushing")->ActiveSelf(); }, 5, "brushing");
   game.RunFrames(2);
   EXPECT_EQ(mouth->mstate, game::Mouth::MyState::_HaMom);
-  Until([&] { return Get(std::string(kIvy) + "/Head/Foam")->ActiveSelf(); }, 3, "foam");
-  auto* cup = Get("Room/Cup");
+  Until([&] { return Obj(std::string(kIvy) + "/Head/Foam")->ActiveSelf(); }, 3, "foam");
+  auto* cup = Obj("Room/Cup");
   double cupOn = Until([&] { return cup->ActiveSelf(); }, 4, "the cup comes");
-  double cupReady = Until([&] { return Touchable(cup); }, 2, "the cup is in place");
+  double cupReady = Until([&] { return CanTouch(cup); }, 2, "the cup is in place");
   EXPECT_NEAR(cupReady - cupOn, 1.0, 0.05);
   EXPECT_NEAR(cup->LocalPosition().x, 2.47f, 1e-3f);
 
@@ -186,40 +175,40 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   EXPECT_NEAR(smiled - detached, 3.0, 0.05);
   double zoomOut = Until([&] { return room->LocalScale().x < 1.49f; }, 3, "the zoom-out starts");
   EXPECT_NEAR(zoomOut - smiled, 2.0, 0.05);
-  auto* bag = Get("Room/Table/Before/Bag");
-  double bagAwake = Until([&] { return Touchable(bag); }, 2, "the bag wakes");
+  auto* bag = Obj("Room/Table/Before/Bag");
+  double bagAwake = Until([&] { return CanTouch(bag); }, 2, "the bag wakes");
   EXPECT_NEAR(bagAwake - zoomOut, 1.0, 0.05);
   EXPECT_EQ(game.Find("IconBar"), nullptr);
   EXPECT_EQ(game.Find("Room/Cup"), nullptr);
 
   // Packing: every thing into the bag, in a random order.
   finger.Tap(*bag);
-  Until([&] { return Touchable(Get("PopupXepdo/Panel/Teddy")); }, 2, "the things to pack");
+  Until([&] { return CanTouch(Obj("PopupXepdo/Panel/Teddy")); }, 2, "the things to pack");
   std::vector<std::string> things{"Book", "Crayon", "Apple", "Teddy"};
   std::mt19937 shuffle(7);
   std::shuffle(things.begin(), things.end(), shuffle);
   for (const auto& name : things) {
-    auto* thing = Get("PopupXepdo/Panel/" + name);
+    auto* thing = Obj("PopupXepdo/Panel/" + name);
     engine::GameObject& place = thing->GetComponent<game::KeoDoVaoTuixach>()->Target->Object();
     finger.Drag(*thing, place.Position(), 0.4f);
     EXPECT_NEAR((thing->Position() - place.Position()).Length(), 0.f, 1e-3f) << name;
   }
   Until([&] { return game.Find("PopupXepdo") == nullptr; }, 3, "the popup closes");
-  auto* gui = Get("GuiDress");
+  auto* gui = Obj("GuiDress");
   EXPECT_TRUE(gui->ActiveSelf());
-  EXPECT_TRUE(Get("BtCapture")->ActiveSelf());
-  EXPECT_TRUE(Get("Room/BagPacked")->ActiveSelf());
+  EXPECT_TRUE(Obj("BtCapture")->ActiveSelf());
+  EXPECT_TRUE(Obj("Room/BagPacked")->ActiveSelf());
   EXPECT_EQ(game.Find("Room/Table/Before"), nullptr);
   game.RunSeconds(1.1f);  // the full-body framing
-  EXPECT_NEAR(Get("Room/Figure")->LocalScale().x, 0.7f, 1e-3f);
+  EXPECT_NEAR(Obj("Room/Figure")->LocalScale().x, 0.7f, 1e-3f);
 
   // Dressing: a free top, then a locked one opened by a watched advert.
-  auto* top = Get(std::string(kIvy) + "/Top")->GetComponent<game::ItemManager>();
-  Press(Get("GuiDress/TabTop"));
+  auto* top = Obj(std::string(kIvy) + "/Top")->GetComponent<game::ItemManager>();
+  Press(Obj("GuiDress/TabTop"));
   game.RunSeconds(0.8f);
-  Press(Get("GuiDress/PanelTop/List/Look1"));
+  Press(Obj("GuiDress/PanelTop/List/Look1"));
   EXPECT_EQ(top->index, 1);
-  auto* locked = Get("GuiDress/PanelTop/List/Look2");
+  auto* locked = Obj("GuiDress/PanelTop/List/Look2");
   ASSERT_EQ(locked->Children().size(), 2u);  // the picture and the lock badge
   EXPECT_TRUE(locked->Child(1)->ActiveSelf());
   Press(locked);
@@ -231,21 +220,78 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   EXPECT_EQ(engine::Platform().settings->GetInt("RewardIvyTop_2", 0), 1);
 
   // The photo: taken into its own image, shown in the frame; saving ends the level.
-  auto* camera = Get("BtCapture");
+  auto* camera = Obj("BtCapture");
   Press(camera);
-  auto* frame = Get("Khunghinh");
+  auto* frame = Obj("Khunghinh");
   EXPECT_TRUE(frame->ActiveSelf());
   EXPECT_FALSE(gui->ActiveSelf());
-  auto* photo = Get("Photo")->GetComponent<game::Capture>();
+  auto* photo = Obj("Photo")->GetComponent<game::Capture>();
   ASSERT_NE(photo->screenShot, nullptr);
   EXPECT_EQ(photo->screenShot->Width(), 500);
   EXPECT_EQ(photo->screenShot->Height(), 300);
   game.RunSeconds(0.5f);
-  Press(Get("Khunghinh/Save"));
+  Press(Obj("Khunghinh/Save"));
   EXPECT_FALSE(frame->ActiveSelf());
-  Until([&] { return Get("Level/Canvas/PopupFinish")->ActiveSelf(); }, 4, "the finish popup");
+  Until([&] { return Obj("Level/Canvas/PopupFinish")->ActiveSelf(); }, 4, "the finish popup");
   game.RunSeconds(1);
   EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
+}
+
+// A locked look: a failed advert leaves it locked and the level playable; a
+// watched one opens it, and it stays open (and worn) after a restart.
+TEST(Level1Locks, AWatchedAdvertOpensALookForGoodAFailedOneLeavesItLocked) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("tinyday-level1-locks-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  testsupport::TestGameOptions onFolder;
+  onFolder.dataDir = folder;
+  auto openTops = [](testsupport::TestGame& g) {
+    g.Find("GuiDress")->SetActive(true);
+    g.Find("GuiDress/PanelTop")->SetActive(true);
+    g.RunFrames(2);
+    return g.Find("GuiDress/PanelTop/List/Look2");
+  };
+  auto top = [](testsupport::TestGame& g) {
+    return g.Find(std::string(kIvy) + "/Top")->GetComponent<game::ItemManager>();
+  };
+  {
+    testsupport::TestGame g(onFolder);
+    ASSERT_TRUE(g.LoadScene("Boot"));
+    g.RunSeconds(2);  // the advert manager loads its rewarded advert
+    ASSERT_TRUE(g.LoadScene("Play1"));
+    g.RunFrames(2);
+    auto* look = openTops(g);
+    auto* button = look->GetComponent<game::ChangeModelWithIndex>();
+    EXPECT_TRUE(look->Child(1)->ActiveSelf()) << "the badge shows";
+    auto& ads = *engine::Platform().simulatedAds;
+    ads.ForceShowFailure(true);
+    button->ChangeModel();
+    g.RunSeconds(1);
+    EXPECT_EQ(top(g)->index, 0);
+    EXPECT_TRUE(button->Locked());
+    ads.ForceShowFailure(false);
+    button->ChangeModel();  // the failed advert was used up: not ready, nothing shows
+    EXPECT_EQ(ads.Overlay().fullScreen, engine::FullScreenAd::None);
+    EXPECT_TRUE(button->Locked());
+    g.RunSeconds(3);  // the manager loads a new one
+    button->ChangeModel();
+    ASSERT_EQ(ads.Overlay().fullScreen, engine::FullScreenAd::Rewarded);
+    ASSERT_TRUE(g.RunUntil([&] { return ads.Overlay().closeButtonVisible; }, 8));
+    ads.TapClose();
+    g.RunFrames(2);
+    EXPECT_EQ(top(g)->index, 2);
+    EXPECT_FALSE(look->Child(1)->ActiveSelf());
+  }
+  {
+    testsupport::TestGame g(onFolder);
+    ASSERT_TRUE(g.LoadScene("Play1"));
+    g.RunFrames(2);
+    EXPECT_EQ(top(g)->index, 2) << "the look chosen last time";
+    auto* look = openTops(g);
+    EXPECT_FALSE(look->Child(1)->ActiveSelf()) << "the unlock is stored";
+    EXPECT_TRUE(g.Log().Errors().empty());
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace
