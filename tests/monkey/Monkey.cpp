@@ -2,8 +2,8 @@
 // played into every scene of the game through the real input path (the
 // scripted pointer feeds the same queue as SDL), in simulated time, on the
 // headless game with the real settings store. Whatever scene a touch leads to
-// is played on; each scene of the list gets its share of touches from a fresh
-// load. Every error line is counted: the ones a child's play may cause by design
+// is played on for a while; each scene of the list gets its share of touches,
+// loaded afresh whenever play has wandered off it for long. Every error line is counted: the ones a child's play may cause by design
 // are listed below, any other fails the run.
 //
 //   tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--quiet]
@@ -46,6 +46,8 @@ struct Figures {
 
 class Monkey {
  public:
+  static constexpr long long kTouchesAway = 200;
+
   Monkey(testsupport::TestGame& game, std::uint64_t seed) : game(game), random(seed) {}
 
   void Play(const std::string& scene, long long touches, Figures& f) {
@@ -53,8 +55,21 @@ class Monkey {
       f.unexpected.push_back(scene + ": the scene did not load");
       return;
     }
+    long long away = 0;  // touches played since the monkey left the scene
     for (long long done = 0; done < touches;) {
       std::string where = engine::SceneManager::Get()->ActiveSceneName();
+      // Wherever a touch leads is played on for a while, then the scene of this
+      // share comes back, so a screen easy to leave still gets its touches.
+      away = where == scene ? 0 : away + 1;
+      if (away > kTouchesAway) {
+        Collect(where, f);
+        if (!game.LoadScene(scene)) {
+          f.unexpected.push_back(scene + ": the scene did not load again");
+          return;
+        }
+        away = 0;
+        continue;
+      }
       switch (Pick(20)) {
         case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
           game.Pointer().Tap(Target());
@@ -145,6 +160,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // a long run shows its progress in a log file
   testsupport::TestGameOptions options;
   options.scriptedHttp = true;  // no sockets: the connectivity gate and remote content stay offline
   options.seed = seed;
