@@ -47,6 +47,22 @@ void CollectShown(const GameObject& o, std::vector<std::string>& out) {
   for (const GameObject* child : o.Children()) CollectShown(*child, out);
 }
 
+// Images that only switched-off UI shows (the finish popup, the quit dialog):
+// they wait to be decoded until the dialog first opens instead of holding
+// megabytes of pixels for a moment that may never come. An image anything
+// else in the scene shows is not among them.
+void CollectHiddenUi(const GameObject& o, bool shown, std::unordered_set<std::string>& hidden,
+                     std::unordered_set<std::string>& used) {
+  shown = shown && o.ActiveSelf();
+  for (auto& c : o.Components()) {
+    bool on = shown && c->Enabled();
+    if (auto* i = dynamic_cast<const UIImage*>(c.get())) (on ? used : hidden).insert(i->sprite.name);
+    else if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) used.insert(s->sprite.name);
+    else if (auto* e = dynamic_cast<const ParticleEmitter*>(c.get())) used.insert(e->sprite.name);
+  }
+  for (const GameObject* child : o.Children()) CollectHiddenUi(*child, shown, hidden, used);
+}
+
 // A scene just built: what it shows at once is made ready now; the rest it
 // names (in its files, the templates it copies, the clips it plays) follows in
 // the background. Templates are built unseen and thrown away to learn theirs.
@@ -54,13 +70,16 @@ void PrepareSceneImages(World& world, const std::vector<GameObject*>& roots) {
   std::vector<std::string> shown;
   for (const GameObject* root : roots) CollectShown(*root, shown);
   std::erase(shown, std::string());
+  std::unordered_set<std::string> hiddenUi, used;
+  for (const GameObject* root : roots) CollectHiddenUi(*root, true, hiddenUi, used);
+  for (const std::string& name : used) hiddenUi.erase(name);
   std::unordered_set<std::string> seen;
   for (auto names = TakeTemplatesRead(); !names.empty(); names = TakeTemplatesRead())
     for (const std::string& name : names)
       if (seen.insert(name).second)
         for (GameObject* root : BuildTemplate(world, name, nullptr).roots) world.DiscardDormant(root);
   RenderSystem* render = world.GetSystem<RenderSystem>();
-  PrepareImages(render ? render->Renderer() : nullptr, shown);
+  PrepareImages(render ? render->Renderer() : nullptr, shown, hiddenUi);
 }
 }  // namespace
 

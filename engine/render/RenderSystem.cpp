@@ -239,6 +239,12 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
 }
 
 void RenderSystem::DrawUi() {
+  // A dialog opening shows several images not decoded yet: all at once, on workers.
+  std::vector<Texture*> pending;
+  for (const UiNode& n : ui.Nodes())
+    if (Rect clip = ui.ToScreen(n.canvas, n.clip); n.image && !n.image->sprite.Empty() && clip.w > 0 && clip.h > 0)
+      if (Texture* t = n.image->sprite.Get(); t && t->NeedsUpload(renderer)) pending.push_back(t);
+  if (!pending.empty()) GetImagesReady(std::move(pending), renderer);
   for (const UiNode& n : ui.Nodes()) {
     if (!n.image && !n.text) continue;
     Rect clip = ui.ToScreen(n.canvas, n.clip);

@@ -284,7 +284,8 @@ void ForgetWantedImages() {
   c.wantedSet.clear();
 }
 
-void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& firstFrame) {
+void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& firstFrame,
+                   const std::unordered_set<std::string>& whenShown) {
   ImageCache& c = Cache();
   c.background.Collect();
   // The decoders' one-time set-up is not thread-safe: done here, before any worker.
@@ -301,7 +302,8 @@ void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& first
   for (const std::string& name : c.wanted) {
     images.push_back(LoadImage(name));
     Texture* t = images.back().get();
-    if (renderer && seen.insert(t).second && t->NeedsDecode(renderer)) later.push_back(images.back());
+    if (renderer && seen.insert(t).second && !whenShown.count(name) && t->NeedsDecode(renderer))
+      later.push_back(images.back());
   }
   ForgetWantedImages();
   DecodeAndUpload(std::move(now), renderer);
@@ -335,6 +337,15 @@ void PrefetchImagesOf(const std::string& sceneName) {
     if (!t->Readable()) todo.push_back(t);
   c.background.Add(todo);
   c.prefetched = std::move(found);
+}
+
+void GetImagesReady(std::vector<Texture*> textures, SDL_Renderer* renderer) {
+  if (!renderer) return;
+  std::unordered_set<Texture*> seen;
+  std::erase_if(textures, [&](Texture* t) { return !t || !seen.insert(t).second || !t->NeedsUpload(renderer); });
+  if (textures.empty()) return;
+  IMG_Init(IMG_INIT_PNG);  // before any worker decodes
+  DecodeAndUpload(std::move(textures), renderer);
 }
 
 void CollectDecodedImages() { Cache().background.Collect(); }

@@ -5,6 +5,8 @@
 // or unreadable image shows the fallback checker and says so in one error line.
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Registry.h"
 #include "engine/render/Texture.h"
@@ -43,8 +45,15 @@ void ForgetWantedImages();
 // keeps them until the next call, so a scene's images outlive the scene
 // before it. Those in `firstFrame` are decoded on worker threads and handed
 // to the renderer before this returns; the others are decoded on a background
-// thread and reach the renderer when first drawn.
-void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& firstFrame);
+// thread and reach the renderer when first drawn. Those in `whenShown` (big
+// panels of dialogs that may never open) are only looked up: they decode when
+// first drawn, so their pixels are not held for a moment that may not come.
+void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& firstFrame,
+                   const std::unordered_set<std::string>& whenShown = {});
+// Decodes, on worker threads, whichever of `textures` have yet to reach
+// `renderer`, and hands them to it: many images shown at once (a dialog
+// opening) cost the longest decode, not the sum of them.
+void GetImagesReady(std::vector<Texture*> textures, SDL_Renderer* renderer);
 // Lets go of what the background thread has finished with (main thread, once a frame).
 void CollectDecodedImages();
 // Starts decoding, on the background thread, the images a scene file names,
