@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -24,6 +25,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kFixedStep = 1.f / 60.f;
+
+// Taken while the program's statics are made, before main(): the start-up
+// figures below count from here (the dynamic loader's few milliseconds before
+// it are not in them).
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
+// "STEP N ms after start", a debug line (--verbose) for start-up timings.
+void LogSinceStart(const std::string& step) {
+  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+  engine::Log::Debug(step + " " + std::to_string(static_cast<int>(std::lround(ms))) + " ms after start");
+}
 
 void SetAssetRoots(const Options& options) {
   std::vector<fs::path> roots(options.assetRoots.begin(), options.assetRoots.end());
@@ -79,6 +91,7 @@ int Run(const Options& options) {
     // The first scene's images decode in the background while the window and renderer are made.
     if (runtime.render != engine::RenderBackend::Null) engine::PrefetchImagesOf(options.scene);
     engine::InstallEngine(world, runtime);
+    LogSinceStart("engine ready");
     game::ApplySoundSetting();
     engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
     // Written before the first scene reads it, into the same store a child's play writes.
@@ -89,6 +102,7 @@ int Run(const Options& options) {
     // an empty world would only hide the typo.
     bool started = engine::SceneManager::Get()->LoadSceneNow(options.scene);
     if (!started) code = 1;
+    LogSinceStart("first scene loaded");
 
     int frameLimit = !started ? 0 : options.frames >= 0 ? options.frames : -1;
     if (options.seconds >= 0) {
@@ -105,6 +119,7 @@ int Run(const Options& options) {
       last = now;
       if (captureWanted) render->CaptureNextFrame();  // every frame: the last one kept is the last drawn
       world.Frame(options.FixedStep() ? kFixedStep : real);
+      if (frame == 0 && render->Renderer()) LogSinceStart("first frame presented");
       // Without vsync (software renderer, headless real-time runs) do not spin.
       if (!options.FixedStep()) {
         double spent = (SDL_GetPerformanceCounter() - now) / ticks;

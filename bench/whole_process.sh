@@ -4,6 +4,8 @@
 # - start-up to first frame in a window: "tinyday --scene Home --frames 1" in a
 #   window (on $DISPLAY, or on a private Xvfb when there is none), wall time of
 #   the whole process, its exit included;
+# - the same measured inside the process: from its start (its statics) to the
+#   first frame presented, the game's own "first frame presented" debug line;
 # - peak memory of "Play9" with the software renderer, in a window and
 #   headless (off-screen target), 10 s of game time;
 # - the installed game: what "cmake --install" puts in place, in bytes.
@@ -51,6 +53,13 @@ measure() {
 
 "$game" --data-dir "$scratch/data" --scene Home --frames 1 >/dev/null 2>&1 || true  # warm the file cache
 measure "start-up to first frame (window, Home)" "$game" --scene Home --frames 1
+firsts=()
+for ((i = 0; i < runs; ++i)); do
+  firsts+=("$("$game" --data-dir "$scratch/data" --scene Home --frames 1 --verbose 2>&1 |
+    sed -n 's/.*first frame presented \([0-9]*\) ms after start.*/\1/p')")
+done
+printf '%-44s ms      %s\n' "in-process start to first frame (window)" "$(printf '%s\n' "${firsts[@]}" | sort -g |
+  awk '{a[NR]=$1} END {printf "min %d  median %d  max %d", a[1], a[int((NR+1)/2)], a[NR]}')"
 SDL_RENDER_DRIVER=software measure "Play9, software renderer, window" "$game" --scene Play9 --frames 600
 SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software \
   measure "Play9, software renderer, headless" "$game" --headless --scene Play9 --frames 600 --screenshot "$scratch/shot.png"
