@@ -244,7 +244,14 @@ void RenderSystem::DrawUi() {
   for (const UiNode& n : ui.Nodes())
     if (Rect clip = ui.ToScreen(n.canvas, n.clip); n.image && !n.image->sprite.Empty() && clip.w > 0 && clip.h > 0)
       if (Texture* t = n.image->sprite.Get(); t && t->NeedsUpload(renderer)) pending.push_back(t);
-  if (!pending.empty()) GetImagesReady(std::move(pending), renderer);
+  if (!pending.empty()) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    std::size_t count = pending.size();
+    GetImagesReady(std::move(pending), renderer);
+    double ms = (SDL_GetPerformanceCounter() - start) * 1000.0 / SDL_GetPerformanceFrequency();
+    Log::Debug(std::to_string(count) + " images made ready as they were shown, in " +
+               std::to_string(static_cast<int>(std::lround(ms))) + " ms");
+  }
   for (const UiNode& n : ui.Nodes()) {
     if (!n.image && !n.text) continue;
     Rect clip = ui.ToScreen(n.canvas, n.clip);
