@@ -11,6 +11,8 @@
 #include "game/minigames/PopUpXephinh.h"
 #include "game/minigames/PopupGhepHoa.h"
 #include "game/minigames/PopupGheptranh.h"
+#include "game/minigames/PopupLamPizza.h"
+#include "game/minigames/PopupTaoNuocUong.h"
 #include "game/minigames/PopupVetranh.h"
 #include "game/minigames/PopupXepdo.h"
 #include "game/minigames/ToyPuzzle.h"
@@ -42,6 +44,10 @@ void RegisterMinigamesTypes() {
   engine::Registry::Register<PressIconVetranh>("PressIconVetranh");
   engine::Registry::Register<Butchi>("Butchi");
   engine::Registry::Register<ColourStrokes>("ColourStrokes");
+  engine::Registry::Register<PopupLamPizza>("PopupLamPizza");
+  engine::Registry::Register<PopupTaoNuocUong>("PopupTaoNuocUong");
+  engine::Registry::Register<DrapHoaqua>("DrapHoaqua");
+  engine::Registry::Register<Maysay>("Maysay");
 }
 
 }  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The pizza popup of snack time: a panel that grows out of a point when first
+// switched on; each ingredient control (called by name) celebrates and shows
+// the next hidden piece of its kind (meat, vegetables, extras: independent,
+// in any order; a full kind only celebrates). When every kind is full the
+// done button wakes (BtDone, optional); ClosePopup (called by name from it)
+// switches both pizzas on, shrinks the panel with a turn, wakes Justin's pizza,
+// zooms the view back and removes the popup. The popup never decides by
+// itself that the pizza is finished.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class BabyControl;
+class EffDoneAction;
+class SoundEffect;
+
+class PopupLamPizza : public engine::Component {
+ public:
+  engine::ObjectRef root;
+  engine::Ref<SoundEffect> soundplay;
+  engine::Ref<EffDoneAction> effmanager;
+  engine::Ref<BabyControl> babycontrol;
+  engine::ObjectRef Zoom;  // carries ZoomLv5
+  engine::AudioClip zoomout, zoomin;
+  std::vector<engine::ObjectRef> NguyenlieuThit;
+  std::vector<engine::ObjectRef> NguyenlieuRau;
+  std::vector<engine::ObjectRef> NguyenlieuPhugia;
+  engine::ObjectRef PizzaForJustin;  // carries ActiveToPlay
+  engine::ObjectRef PizzaForBella;
+  engine::ObjectRef BtDone;  // carries ActiveToPlay; woken once every kind is full
+  int indexThitShowCurrent = 0;
+  int indexRauShowCurrent = 0;
+  int indexPhugiaShowCurrent = 0;
+
+  void Awake() override;
+  void Start() override;
+  void ShowNguyenlieuThit();
+  void ShowNguyenlieuRau();
+  void ShowNguyenlieuPhugia();
+  // A second close while the panel shrinks is ignored.
+  void ClosePopup();
+  void CloseDone();
+
+  static void Reflect(engine::TypeBuilder<PopupLamPizza>& t);
+
+ private:
+  void AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown);
+  bool closing = false;
+  bool doneWoken = false;
+};
+
+}  // namespace game
