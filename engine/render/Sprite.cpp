@@ -155,7 +155,9 @@ void DecodeAndUpload(std::vector<Texture*> todo, SDL_Renderer* renderer) {
   if (todo.empty()) return;
   std::sort(todo.begin(), todo.end(),
             [](Texture* a, Texture* b) { return a->Width() * a->Height() > b->Width() * b->Height(); });
-  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  // One worker a core, up to eight: a first page of a few dozen images is
+  // decoding-bound, and the workers live only as long as the load.
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   threads = std::min<unsigned>(threads, static_cast<unsigned>(todo.size()));
   if (threads <= 1) {
     for (Texture* t : todo) t->Gpu(renderer);
