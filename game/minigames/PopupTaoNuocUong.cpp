@@ -105,7 +105,13 @@ void PopupTaoNuocUong::NextShow() {
     auto* fruit = On<DrapHoaqua>(item);
     if (fruit && !fruit->IsCheck) {
       wake->ActiveAnimator = false;
-      if (auto* drag = On<DrapItem>(item)) drag->DisableAnimatorWhenDrap = false;
+      // No pointing hand either: a hint on a fruit the card does not ask for
+      // would lead the child to a refusal.
+      wake->Help = nullptr;
+      if (auto* drag = On<DrapItem>(item)) {
+        drag->DisableAnimatorWhenDrap = false;
+        drag->Help1 = nullptr;
+      }
     }
     wake->Active();
   }

@@ -2,7 +2,7 @@
 // The drink popup of snack time. Each time it is created it draws a recipe of
 // three different fruits (shown on the card); after the panel has grown its
 // items pop in one by one and the fruits wake, only the recipe's with their
-// idle wiggle. Recipe fruits dropped into the blender's opening go in (their
+// idle wiggle and pointing hand. Recipe fruits dropped into the blender's opening go in (their
 // picture shows inside) and each celebrates; any other fruit is refused with a
 // waiting voice and goes home. With all three in, 2 s later the lid closes,
 // 2.5 s more and the power button wakes; the press runs the blender for 4 s,

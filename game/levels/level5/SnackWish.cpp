@@ -5,6 +5,7 @@
 #include "game/base/ObjectParts.h"
 #include "game/characters/BabyControl.h"
 #include "game/characters/CharControl.h"
+#include "game/characters/MouthBaby.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/ZoomLv5.h"
@@ -40,8 +41,12 @@ void SnackWish::Receive(int pose, const engine::AudioClip& drink) {
   if (auto* baby = GetComponent<BabyControl>()) {
     if (!drink.Empty())
       baby->Drink_Eat(drink);
-    else
-      baby->CancelInvoke();  // a smile's pending return to rest would cut the meal short
+    else {
+      // Eating: a smile's pending return to rest would cut the meal short;
+      // the bites play one by one from the eating clip, not as a loop.
+      baby->CancelInvoke();
+      if (auto* mouth = baby->mouthCtrl.Get()) mouth->mstate = MouthBaby::MyState::_AnUong;
+    }
   }
   SetAnimatorState(Object(), pose);
 }

@@ -101,6 +101,8 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
   auto& mouth = Get(D + "Blender/Mouth");
   auto& stranger = Get(D + wrong[0]);
   Step("the fruits wake", [&] { return Touchable(stranger); }, 6);
+  for (const auto& name : wrong) EXPECT_FALSE(Get(D + name + "/Hint").ActiveSelf()) << "no hand points at " << name;
+  for (const auto& name : recipe) EXPECT_TRUE(Get(D + name + "/Hint").ActiveSelf()) << "a hand points at " << name;
   const engine::Vec2 home = stranger.Position();
   DropOn(stranger, mouth);
   EXPECT_TRUE(Exists(D + wrong[0])) << "a wrong fruit stays";
