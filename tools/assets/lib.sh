@@ -35,13 +35,14 @@ LoopCrossfade() {
 }
 
 # Writes the delivered file: peak normalised to PEAK dBFS (always below full
-# scale, so nothing clips); WAV as 16-bit PCM, OGG as Vorbis quality 5. The file is
+# scale, so nothing clips); WAV as 16-bit PCM, OGG as Vorbis at quality
+# OGG_QUALITY (default 5). The file is
 # written beside OUT and renamed, so an interrupted build leaves no half file.
 Deliver() {
   _dl_in=$1 _dl_out=$2 _dl_peak=$3; shift 3
   _dl_part="$_dl_out.part.${_dl_out##*.}"
   case $_dl_out in
-    *.ogg) _dl_format="-C 5" ;;
+    *.ogg) _dl_format="-C ${OGG_QUALITY:-5}" ;;
     *) _dl_format="-b 16" ;;
   esac
   # shellcheck disable=SC2086

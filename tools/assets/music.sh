@@ -40,4 +40,6 @@ else
   FadeTail "$TMP/start.wav" "$TMP/cut.wav" 0.6
   PEAK=-6
 fi
-Deliver "$TMP/cut.wav" "$out" "$PEAK" rate "$SR"
+# Quality 3 (about 90 kb/s stereo) is transparent for these synthesised
+# tunes under a child's play, and the tunes are the largest part of the game.
+OGG_QUALITY=3 Deliver "$TMP/cut.wav" "$out" "$PEAK" rate "$SR"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Renders one sound effect: sfx.sh RECIPE OUT.wav
+# Renders one sound effect: sfx.sh RECIPE OUT.ogg (or OUT.wav)
 #
 # A recipe (assets/sound/NAME.sh) is sourced with TMP (scratch folder), SR
 # (sample rate), RECIPES (the recipe's folder, for shared *.inc parts) and

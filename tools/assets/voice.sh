@@ -9,6 +9,9 @@ here=$(dirname "$0")
 . "$here/lib.sh"
 
 stamp=$1 out=$2
+# Speech holds nothing above 11 kHz: half the mixer's rate keeps every voice
+# as it sounds and halves its file (the mixer converts on load).
+VOICE_SR=22050
 AssetTmp
 settings=$(sed -n 1p "$stamp")
 sed -n 2p "$stamp" >"$TMP/words.txt"
@@ -22,6 +25,6 @@ text2wave -eval "(voice_cmu_us_slt_arctic_hts)" "$TMP/words.txt" -o "$TMP/raw.wa
 sox "$TMP/raw.wav" "$TMP/shaped.wav" vol 0.5 highpass 90 \
   silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse \
   pitch "$pitch" tempo -s "$tempo" bass "$bass" treble "$treble" 3500 \
-  rate "$SR" fade q 0.008
+  rate "$VOICE_SR" fade q 0.008
 FadeTail "$TMP/shaped.wav" "$TMP/faded.wav" 0.04
 Deliver "$TMP/faded.wav" "$out" -3 pad 0.02 0.06 channels 1
