@@ -1,6 +1,7 @@
 #pragma once
 // The scenes the shell moves between, and the ten level numbers that most of
 // its per-level operations are stamped out for.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,10 @@ std::string LevelSceneName(int level);
 // Whether the level's scene file is there. A level button for a level not
 // built yet must leave everything as it was (no unlock, no key, no banner).
 bool LevelSceneExists(int level);
+// The level that follows `level` on a child's way through the day: the next one
+// whose scene is built, so levels still to come are stepped over rather than
+// ending the day early; 0 when none follows. `built` says which exist.
+int NextBuiltLevel(int level, const std::function<bool(int)>& built = LevelSceneExists);
 // The line said when it is not, and nothing else happens.
 void ReportMissingLevel(int level);
 // Ends the current scene at the end of this frame.

@@ -42,7 +42,7 @@ ButtonControl* Buttons(engine::GameObject& frame) {
 void LevelFrame::Awake() {
   if (level < 1 || level > kLevelCount)
     engine::Log::Error("LevelFrame: level " + std::to_string(level) + " is not a level number");
-  bool hasNext = level >= 1 && level < kLevelCount && LevelSceneExists(level + 1);
+  bool hasNext = level >= 1 && NextBuiltLevel(level) != 0;
   if (engine::GameObject* next = nextButton.Get()) {
     next->SetActive(hasNext);
     if (!hasNext) CloseRanks(*next);
@@ -58,7 +58,9 @@ void LevelFrame::Replay() {
 }
 
 void LevelFrame::PlayNext() {
-  if (auto* buttons = Buttons(Object())) buttons->PlayGame(level + 1);
+  int next = NextBuiltLevel(level);
+  if (next == 0) return;
+  if (auto* buttons = Buttons(Object())) buttons->PlayGame(next);
 }
 
 void LevelFrame::Reflect(engine::TypeBuilder<LevelFrame>& t) {

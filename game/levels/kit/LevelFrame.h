@@ -2,10 +2,11 @@
 // The frame every level scene stands in (the root of the level skeleton,
 // assets/templates/levels/Level.json): the in-level home and replay buttons and
 // the finish popup's buttons, all set by the level's number. Replay reloads
-// the level at once (no loading scene, no advert); next goes on to level + 1
-// through the shell's usual way in (unlock, loading scene, advert). While the
-// next level's scene does not exist (the last level built so far, or level 10)
-// the next button hides itself rather than lead nowhere.
+// the level at once (no loading scene, no advert); next goes on to the next
+// built level (level + 1, or past levels whose scenes do not exist yet) through
+// the shell's usual way in (unlock, loading scene, advert). When no level
+// follows (the last level built so far, or level 10) the next button hides
+// itself rather than lead nowhere.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

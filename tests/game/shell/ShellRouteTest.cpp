@@ -2,9 +2,13 @@
 // banner along the way, and a level button whose level has no scene yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/base/Settings.h"
+#include "game/shell/Route.h"
 #include "game/shell/SelectControl.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -141,6 +145,28 @@ TEST(ShellBanner, HiddenAndShownAtTheRightMoments) {
   s.Send("Controller", "SelectLevel3");
   s.game.RunFrames(1);
   EXPECT_FALSE(s.BannerVisible());
+}
+
+// A finish popup's next button leads to the next level that is built, stepping
+// over levels still to come, and to none after the last one.
+TEST(ShellRoute, TheNextLevelIsTheNextOneBuilt) {
+  struct Case {
+    int level;
+    std::vector<int> built;
+    int next;
+  };
+  const Case cases[] = {
+      {1, {1, 2, 3}, 2},
+      {1, {1, 3, 9}, 3},
+      {3, {1, 3, 9}, 9},
+      {9, {1, 3, 9}, 0},
+      {9, {1, 3, 9, 10}, 10},
+      {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0},
+  };
+  for (const Case& c : cases) {
+    auto built = [&](int level) { return std::find(c.built.begin(), c.built.end(), level) != c.built.end(); };
+    EXPECT_EQ(game::NextBuiltLevel(c.level, built), c.next) << "after level " << c.level;
+  }
 }
 
 }  // namespace
