@@ -115,6 +115,9 @@ void KeoHoaqua::Reflect(engine::TypeBuilder<KeoHoaqua>& t) {
 
 void PressToShowPopup::Show() {
   if (auto* p = Popup.Get()) p->SetActive(true);
+  // Each button serves once; left standing it would cover the gifts the
+  // popup puts on the counter and pull a child back to a finished step.
+  Object().SetActive(false);
 }
 
 void PressToShowPopup::Reflect(engine::TypeBuilder<PressToShowPopup>& t) {

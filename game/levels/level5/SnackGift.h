@@ -66,7 +66,8 @@ class KeoHoaqua : public SnackGift {
   bool Deliver(engine::GameObject& child) override;
 };
 
-// The fruit and pizza buttons: the tap calls Show by name.
+// The fruit and pizza buttons: the tap calls Show by name, and the button,
+// its step done, leaves the room.
 class PressToShowPopup : public engine::Component {
  public:
   engine::ObjectRef Popup;

@@ -71,6 +71,7 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
 
   Tap(btFruit);
   Step("the drink popup opens", [&] { return Get("DrinkPopup").ActiveSelf(); }, 1);
+  EXPECT_FALSE(btFruit.ActiveSelf()) << "a used button leaves the room";
 
   // The recipe: three different fruits, on the card in slot order, the same
   // under the same seed every time.
@@ -151,6 +152,7 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
   EXPECT_NEAR(Step("the pizza button wakes", [&] { return Touchable(btPizza); }, 3) - zoom, 2.0, 0.05);
   Tap(btPizza);
   Step("the pizza popup opens", [&] { return Get("PizzaPopup").ActiveSelf(); }, 1);
+  EXPECT_FALSE(btPizza.ActiveSelf()) << "a used button leaves the room";
 
   // Every topping, one tap a piece; the tick wakes once the pizza is full.
   auto& tick = Get(P + "Done");
