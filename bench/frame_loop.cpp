@@ -5,6 +5,8 @@
 // grows with the world.
 #include <benchmark/benchmark.h>
 
+#include "BusyWorld.h"
+
 #include "BenchGame.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
@@ -13,19 +15,11 @@
 
 namespace {
 
-struct Spinner : engine::Component {
-  float angle = 0;
-  void Update() override {
-    angle += 90.f * GetWorld().Time().deltaTime;
-    Object().SetLocalRotation(angle);
-  }
-};
-
 void BM_FrameLoop(benchmark::State& state) {
   const int objectCount = static_cast<int>(state.range(0));
   const int tweenCount = 500;
   bench::PrepareGameTypes();
-  engine::Registry::Register<Spinner>("Spinner");
+  engine::Registry::Register<bench::Spinner>("Spinner");
   auto worldOwner = bench::MakeGameWorld(engine::RenderBackend::Null);
   engine::World& world = *worldOwner;
 
@@ -37,21 +31,15 @@ void BM_FrameLoop(benchmark::State& state) {
   for (int i = 0; i < objectCount; ++i) {
     auto* o = world.CreateObject("o" + std::to_string(i));
     o->SetPosition({static_cast<float>(i % 100) * 0.1f - 5, static_cast<float>(i / 100) * 0.1f - 3});
-    o->AddComponent<Spinner>();
+    o->AddComponent<bench::Spinner>();
     o->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Of(texture);
     objects.push_back(o);
   }
-  auto keepTweening = [&] {
-    while (engine::Tween::ActiveCount() < tweenCount) {
-      auto* o = objects[engine::Tween::ActiveCount() % objects.size()];
-      engine::Tween::MoveLocal(*o, {5, 3}, 1000.f).SetEase(engine::Ease::OutQuad);
-    }
-  };
-  keepTweening();
+  bench::KeepTweening(objects, tweenCount);
   for (int i = 0; i < 60; ++i) world.Frame(1.f / 60.f);  // warm-up, like the peer's
   for (auto _ : state) {
     world.Frame(1.f / 60.f);
-    keepTweening();
+    bench::KeepTweening(objects, tweenCount);
   }
   state.counters["objects"] = objectCount;
   state.counters["tweens"] = tweenCount;
