@@ -118,7 +118,7 @@ void DrapItem::SetPosDefault_NotMoveEff() {
   BackUpSprite();
   Object().SetLocalPosition(positionDefaultToUse);
   SetColliderEnabled(Object(), false);
-  Object().SetLocalScale({1, 1});
+  if (resetScaleAtHome) Object().SetLocalScale({1, 1});
   SetActiveIfSet(Shadow, true);
   BackupLayer();
   SetActiveIfSet(GrButtonSetting, true);
@@ -215,6 +215,13 @@ void DrapItem::Reflect(engine::TypeBuilder<DrapItem>& t) {
   t.Method("BackupLayer", &DrapItem::BackupLayer);
   t.Method("RestorePosDefaultDone", &DrapItem::RestorePosDefaultDone);
   t.Method("DisableAnimator", &DrapItem::DisableAnimator);
+}
+
+void MyDrag::RestorePostionToUse() { Object().SetLocalPosition(positionDefaultToUse); }
+
+void MyDrag::Reflect(engine::TypeBuilder<MyDrag>& t) {
+  t.Base<DrapItem>();
+  t.Method("RestorePostionToUse", &MyDrag::RestorePostionToUse);
 }
 
 }  // namespace game

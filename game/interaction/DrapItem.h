@@ -13,6 +13,10 @@
 //   returning  off         false   base + layerDrapSub   (FinishBack after 1 s)
 //   caught     off         false   base + layerDrapSub   (after StopMove)
 //   used       off         false   base                  (after SetPosDefault_…)
+//
+// MyDrag is the same item under the name level 10's free-play toys use: it
+// differs only in SetPosDefault_NotMoveEff, which leaves the scale a script
+// gave it.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -77,6 +81,10 @@ class DrapItem : public engine::Component {
   void OnMouseUp() override;
   static void Reflect(engine::TypeBuilder<DrapItem>& t);
 
+ protected:
+  // False for MyDrag: SetPosDefault_NotMoveEff keeps the item's scale.
+  bool resetScaleAtHome = true;
+
  private:
   void PickUp();
   void Follow();
@@ -85,6 +93,17 @@ class DrapItem : public engine::Component {
   void TiltTo(float degrees, float seconds);
   void SetActiveIfSet(engine::ObjectRef& object, bool on);
   engine::TweenHandle tilt;
+};
+
+class MyDrag : public DrapItem {
+ public:
+  using DragType = DrapItem::DragType;
+
+  MyDrag() { resetScaleAtHome = false; }
+  // Puts the item at its home at once (one step of SetPosDefault_NotMoveEff).
+  void RestorePostionToUse();
+
+  static void Reflect(engine::TypeBuilder<MyDrag>& t);
 };
 
 }  // namespace game

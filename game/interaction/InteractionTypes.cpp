@@ -21,6 +21,7 @@ void RegisterInteractionTypes() {
                                             {"Drag_Y", DrapItem::DragType::Drag_Y},
                                             {"Drag_XY", DrapItem::DragType::Drag_XY}});
   engine::Registry::Register<DrapItem>("DrapItem");
+  engine::Registry::Register<MyDrag>("MyDrag");  // after DrapItem: it takes its fields
   engine::Registry::Register<GetLocalPosToUseDrap>("GetLocalPosToUseDrap");
   engine::Registry::Register<ActiveToPlay>("ActiveToPlay");
   engine::Registry::Register<DragHint>("DragHint");

@@ -75,7 +75,7 @@ struct DragFixture : ::testing::Test {
     childSprite = bubbles->AddComponent<engine::SpriteRenderer>();
     childSprite->order = kBase + 1;
 
-    drap = item->AddComponent<game::DrapItem>();
+    drap = AddDrag(*item);
     drap->Help1 = hint;
     drap->Help2 = marker;
     drap->Shadow = shadow;
@@ -92,6 +92,8 @@ struct DragFixture : ::testing::Test {
     catcher->target = tubArea;
     finger.Frames(1);
   }
+
+  virtual game::DrapItem* AddDrag(engine::GameObject& o) { return o.AddComponent<game::DrapItem>(); }
 
   bool TouchArea() const { return item->GetComponent<engine::Collider2D>()->Enabled(); }
   void ExpectOrder(int raised) const {
@@ -212,6 +214,36 @@ TEST_F(DragFixture, MoveEffGlidesHomeKeepsTheScaleAndHidesTheSettings) {
   EXPECT_FALSE(settings->ActiveSelf());
   EXPECT_TRUE(shadow->ActiveSelf());
   EXPECT_FALSE(TouchArea());
+}
+
+// Level 10's free-play toys: the same item, but a script's scale survives the
+// trip home at once.
+struct FreeDragFixture : DragFixture {
+  game::DrapItem* AddDrag(engine::GameObject& o) override { return o.AddComponent<game::MyDrag>(); }
+};
+
+TEST_F(FreeDragFixture, NotMoveEffKeepsTheScaleAndEverythingElseIsTheDrapItem) {
+  const engine::TypeInfo* mine = engine::Registry::Find("MyDrag");
+  const engine::TypeInfo* base = engine::Registry::Find("DrapItem");
+  ASSERT_TRUE(mine && base);
+  for (const auto& f : base->fields) EXPECT_NE(mine->FindField(f.name), nullptr) << f.name;
+  for (const auto& m : base->methods) EXPECT_NE(mine->FindMethod(m.name), nullptr) << m.name;
+  EXPECT_NE(mine->FindMethod("RestorePostionToUse"), nullptr);
+
+  PickUpAndMoveTo(engine::Vec2{1, 2});
+  finger.Release();
+  finger.Hold(1.05f);
+  EXPECT_TRUE(TouchArea()) << "home in 1 s and draggable again";
+  EXPECT_LT(engine::Vec2::Distance(item->LocalPosition(), kHome), 1e-3f);
+
+  item->SetLocalScale({1.4f, 1.4f});
+  DropOnTub();
+  ASSERT_EQ(catcher->caught, 1) << "scripts reach it as a DrapItem";
+  drap->SetPosDefault_NotMoveEff();
+  EXPECT_EQ(item->LocalPosition(), kHome);
+  EXPECT_EQ(item->LocalScale(), (engine::Vec2{1.4f, 1.4f})) << "a DrapItem would be back at scale 1";
+  EXPECT_FALSE(TouchArea());
+  ExpectOrder(0);
 }
 
 TEST_F(DragFixture, OrderInLayerRaisesAndLowersAdditively) {
