@@ -2,11 +2,14 @@
 
 #include "game/characters/AnimController.h"
 #include "game/characters/BabyControl.h"
+#include "game/characters/BellaControl.h"
 #include "game/characters/ChangeDuoi.h"
 #include "game/characters/ChangeModelWithIndex.h"
 #include "game/characters/CharControl.h"
 #include "game/characters/CharactorController.h"
 #include "game/characters/EyeController.h"
+#include "game/characters/IvyControl.h"
+#include "game/characters/JustinControl.h"
 #include "game/characters/ItemManager.h"
 #include "game/characters/MollyTalk.h"
 #include "game/characters/Mouth.h"
@@ -31,6 +34,9 @@ void RegisterCharacterTypes() {
   engine::Registry::Register<ChangeModelWithIndex>("ChangeModelWithIndex");
   engine::Registry::Register<SkinBase>("SkinBase");
   engine::Registry::Register<SkinDiana>("SkinDiana");
+  engine::Registry::Register<IvyControl>("IvyControl");
+  engine::Registry::Register<JustinControl>("JustinControl");
+  engine::Registry::Register<BellaControl>("BellaControl");
 }
 
 }  // namespace game
