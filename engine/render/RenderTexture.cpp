@@ -14,9 +14,10 @@ SDL_Texture* RenderTexture::Gpu(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     dirty = true;
   }
-  if (dirty) {
+  if (dirty || regionX0 < regionX1) {
     SDL_UpdateTexture(gpu, nullptr, pixels.data(), width * 4);
     dirty = false;
+    regionX0 = regionX1 = 0;
   }
   return gpu;
 }

@@ -155,8 +155,32 @@ SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
   if (dirty) {
     SDL_UpdateTexture(gpu, nullptr, pixels.data(), width * 4);
     dirty = false;
+  } else if (regionX0 < regionX1) {
+    // Rows are stored top to bottom: the region's top row is height - y1.
+    const int top = height - regionY1;
+    SDL_Rect rect{regionX0, top, regionX1 - regionX0, regionY1 - regionY0};
+    SDL_UpdateTexture(gpu, &rect, &pixels[(static_cast<std::size_t>(top) * width + regionX0) * 4], width * 4);
   }
+  regionX0 = regionX1 = 0;
   return gpu;
+}
+
+void Texture::ApplyRegion(int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, width);
+  y1 = std::min(y1, height);
+  if (x0 >= x1 || y0 >= y1 || dirty) return;
+  if (regionX0 < regionX1) {
+    x0 = std::min(x0, regionX0);
+    y0 = std::min(y0, regionY0);
+    x1 = std::max(x1, regionX1);
+    y1 = std::max(y1, regionY1);
+  }
+  regionX0 = x0;
+  regionY0 = y0;
+  regionX1 = x1;
+  regionY1 = y1;
 }
 
 void Texture::ReleaseGpu() {

@@ -3,7 +3,8 @@
 // - readable: made by code (or a private copy of an image), with pixels that
 //   code can read and write. Pixel (0, 0) is the bottom-left corner, like world
 //   space. Edits are seen on screen only after Apply(): the upload happens on
-//   the next draw, so many SetPixel calls cost one upload.
+//   the next draw, so many SetPixel calls cost one upload. ApplyRegion()
+//   uploads only the rectangle that changed (a brush dab on a big mask).
 // - an image file: only its size is known until a renderer needs it; then it
 //   is decoded (ahead of time by PrepareImages, else on first draw), handed
 //   to the renderer as decoded, and the decoded pixels are let go. Code that
@@ -50,6 +51,9 @@ class Texture {
   void SetPixel(int x, int y, Color c);
   void Fill(Color c);
   void Apply() { dirty = true; }
+  // Only pixels x0 <= x < x1, y0 <= y < y1 (clipped to the texture) changed;
+  // regions given before the next draw are joined into their bounding box.
+  void ApplyRegion(int x0, int y0, int x1, int y1);
   // Rows top to bottom, 4 bytes a pixel (R, G, B, A).
   const std::vector<std::uint8_t>& Rgba() const { return pixels; }
   std::vector<std::uint8_t>& MutableRgba() { return pixels; }
@@ -82,6 +86,8 @@ class Texture {
   SDL_Texture* gpu = nullptr;
   SDL_Renderer* gpuOwner = nullptr;
   bool dirty = true;
+  // A pending partial upload when !dirty; empty when x0 >= x1.
+  int regionX0 = 0, regionY0 = 0, regionX1 = 0, regionY1 = 0;
 };
 
 // The magenta and white checker shown for a missing or unreadable image.

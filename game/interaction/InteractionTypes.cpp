@@ -1,15 +1,27 @@
 #include "game/interaction/InteractionTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/interaction/ActionShowBubble.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/BubbleManager.h"
 #include "game/interaction/CheckShowGR.h"
+#include "game/interaction/CleanDautam.h"
+#include "game/interaction/ClearBubble.h"
+#include "game/interaction/ClearBubbleAuto.h"
+#include "game/interaction/ClearMatla.h"
+#include "game/interaction/CreatEffLongmay.h"
 #include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/DrapToShowAction.h"
 #include "game/interaction/GetHelpWithName.h"
 #include "game/interaction/GetLocalPosToUseDrap.h"
 #include "game/interaction/HintList.h"
+#include "game/interaction/Nanmun.h"
+#include "game/interaction/Paint.h"
+#include "game/interaction/RubHint.h"
 #include "game/interaction/ShowPopup.h"
+#include "game/interaction/SoapDestroy.h"
+#include "game/interaction/Voisen.h"
 #include "game/interaction/Zoom1.h"
 #include "game/interaction/ZoomLv5.h"
 #include "game/interaction/dev/DragPlaygroundTarget.h"
@@ -36,6 +48,24 @@ void RegisterInteractionTypes() {
                                               {"HalfBody", CheckShowGR::TypeZoom::HalfBody},
                                               {"FullBody", CheckShowGR::TypeZoom::FullBody}});
   engine::Registry::Register<CheckShowGR>("CheckShowGR");
+  // Rub-to-clean: contact fading, foam, and pixel masks.
+  engine::Registry::Register<BubbleManager>("BubbleManager");
+  engine::Registry::Register<ClearBubble>("ClearBubble");
+  engine::Registry::Register<ClearBubbleAuto>("ClearBubbleAuto");
+  engine::Registry::Register<ActionShowBubble>("ActionShowBubble");
+  engine::Registry::Register<SoapDestroy>("SoapDestroy");
+  engine::Registry::Register<CleanDautam>("CleanDautam");
+  engine::Registry::Register<Nanmun>("Nanmun");
+  engine::Registry::Register<Voisen>("Voisen");
+  engine::Registry::Register<CreatEffLongmay>("CreatEffLongmay");
+  engine::Registry::Register<RubHint>("RubHint");
+  engine::RegisterEnum<Paint::PaintType>({{"Draw", Paint::PaintType::Draw},
+                                          {"Clear", Paint::PaintType::Clear},
+                                          {"Default", Paint::PaintType::Default}});
+  engine::Registry::Register<Paint>("Paint");
+  engine::RegisterEnum<ClearMatla::PaintType>({{"Draw", ClearMatla::PaintType::Draw},
+                                               {"Clear", ClearMatla::PaintType::Clear}});
+  engine::Registry::Register<ClearMatla>("ClearMatla");
   // Development only: the drag playground's target.
   engine::Registry::Register<DragPlaygroundTarget>("DragPlaygroundTarget");
 }

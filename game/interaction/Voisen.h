@@ -1,0 +1,29 @@
+#pragma once
+// The draggable shower head (with its DrapItem, GetLocalPosToUseDrap,
+// ActiveToPlay and a sound source): the water runs, seen and heard, while the
+// child holds it. ActiveVoisen() makes it the waiting step where it stands.
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class Voisen : public engine::Component {
+ public:
+  engine::AudioClip audio_xanuoc;  // running water
+  engine::ObjectRef effWater;      // the spray
+
+  void ActiveVoisen();
+
+  void Update() override;
+  void OnMouseDown() override;
+  void OnMouseUp() override;
+  static void Reflect(engine::TypeBuilder<Voisen>& t);
+
+ private:
+  void WaterOff();
+  bool running = false;
+};
+
+}  // namespace game

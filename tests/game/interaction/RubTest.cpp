@@ -1,0 +1,321 @@
+// Rub-to-clean steps on small fixtures, touched through real trigger
+// contacts: a rinse that ends once with its tip switched off, a tip that
+// finishes where nothing is left to clear, pieces faded to their thresholds,
+// foam laid and popped, and the rub hint's path.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/BabyControl.h"
+#include "game/interaction/ActionShowBubble.h"
+#include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/BubbleManager.h"
+#include "game/interaction/CleanDautam.h"
+#include "game/interaction/ClearBubble.h"
+#include "game/interaction/CreatEffLongmay.h"
+#include "game/interaction/DrapItem.h"
+#include "game/interaction/Nanmun.h"
+#include "game/interaction/RubHint.h"
+#include "game/interaction/SoapDestroy.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+struct RubFixture : ::testing::Test {
+  testsupport::TestGame game;
+  engine::World& w = game.World();
+
+  engine::GameObject* Piece(const std::string& name, engine::Vec2 at, float alpha = 1.f,
+                            engine::GameObject* parent = nullptr) {
+    auto* o = w.CreateObject(name, parent);
+    o->SetPosition(at);
+    o->AddComponent<engine::SpriteRenderer>()->color.a = alpha;
+    return o;
+  }
+  engine::BoxCollider2D* Area(engine::GameObject* o, float side, bool trigger = true) {
+    auto* c = o->AddComponent<engine::BoxCollider2D>();
+    c->size = {side, side};
+    c->isTrigger = trigger;
+    return c;
+  }
+  // A dragged tool at its home with a working tip beside it.
+  engine::GameObject* Tool(engine::Vec2 home) {
+    auto* tool = w.CreateObject("Tool");
+    tool->SetLocalPosition(home);
+    Area(tool, 0.6f);
+    tool->AddComponent<game::DrapItem>()->positionDefaultToUse = home;
+    return tool;
+  }
+  engine::GameObject* Step(const std::string& name) {
+    auto* step = w.CreateObject(name);
+    auto* area = Area(step, 0.5f);
+    area->SetEnabled(false);
+    step->AddComponent<game::ActiveToPlay>();
+    return step;
+  }
+  static bool Awake(engine::GameObject* step) { return step->GetComponent<engine::Collider2D>()->Enabled(); }
+  static float Alpha(engine::GameObject* o) { return o->GetComponent<engine::SpriteRenderer>()->color.a; }
+};
+
+TEST_F(RubFixture, RinseEndsOnceWhenEveryGroupIsCleanAndSwitchesTheTipOff) {
+  auto* body = w.CreateObject("Body");
+  body->SetPosition({3, 0});
+  auto* bodyArea = Area(body, 2.f);
+  auto* tool = Tool({-3, 0});
+  auto* tip = w.CreateObject("Tip", tool);
+  tip->SetLocalPosition({0.5f, 0});
+  Area(tip, 0.3f);
+  // One group already clean, one foamy, one without children.
+  auto* cleanGroup = w.CreateObject("Clean");
+  auto* gone = Piece("Bubble", {3, 0}, 0.f, cleanGroup);
+  auto* foamGroup = w.CreateObject("Foam");
+  auto* foam = Piece("Bubble", {3, 0}, 1.f, foamGroup);
+  auto* emptyGroup = w.CreateObject("Empty");
+  auto* water = w.CreateObject("Water");
+  water->SetActive(false);
+  auto* foamEff = w.CreateObject("FoamEff");
+  auto* next = Step("Next");
+  std::vector<engine::Animator*> poses;
+  auto* rinse = tip->AddComponent<game::ClearBubble>();
+  for (int i = 0; i < 3; ++i) {
+    auto* child = w.CreateObject("Child" + std::to_string(i));
+    poses.push_back(child->AddComponent<engine::Animator>());
+    rinse->babycontrol.push_back(child->AddComponent<game::BabyControl>());
+  }
+  rinse->parent = tool;
+  rinse->Target = bodyArea;
+  rinse->NextItem = next;
+  rinse->bubbleManager = {cleanGroup->AddComponent<game::BubbleManager>(),
+                          foamGroup->AddComponent<game::BubbleManager>(),
+                          emptyGroup->AddComponent<game::BubbleManager>()};
+  rinse->BubbleEff = {foamEff};
+  rinse->grnuoc = water;
+  game.RunFrames(1);
+  EXPECT_EQ(rinse->bubbleManager[0]->NumberFindChil, 1);
+  EXPECT_TRUE(rinse->bubbleManager[2]->CheckClean()) << "a group without children is clean at once";
+  EXPECT_TRUE(rinse->bubbleManager[2]->CheckShow()) << "and shown at once";
+
+  tool->SetPosition({2.5f, 0});  // the tip on the body
+  game.RunSeconds(0.5f);
+  ASSERT_TRUE(water->ActiveSelf()) << "the water runs while rinsing";
+  // Each physics step: the foamy group fades twice, then once more in the check.
+  const int steps = static_cast<int>(std::lround((1.f - Alpha(foam)) / 0.009f));
+  EXPECT_GT(steps, 0);
+  EXPECT_NEAR(Alpha(gone), -0.006f * static_cast<float>(steps), 1e-4f)
+      << "the clean group is faded once per check, twice while the first fade says foamy";
+  EXPECT_FALSE(Awake(next));
+
+  game.RunSeconds(2.f);
+  EXPECT_LE(Alpha(foam), 0.f);
+  EXPECT_LE(Alpha(gone), 0.f) << "a clean group stays clean";
+  EXPECT_FALSE(tip->GetComponent<engine::Collider2D>()->Enabled()) << "no contact after the end";
+  EXPECT_TRUE(Awake(next));
+  EXPECT_FALSE(water->ActiveSelf());
+  EXPECT_EQ(w.Find(foamEff->Id()), nullptr);
+  for (auto* pose : poses) EXPECT_EQ(pose->GetInteger("state"), 1) << "everyone smiles";
+  const float settled = Alpha(foam);
+  game.RunSeconds(1.f);
+  EXPECT_EQ(Alpha(foam), settled) << "the rinse ends once";
+  EXPECT_LT(engine::Vec2::Distance(tool->LocalPosition(), {-3, 0}), 1e-3f) << "the tool is home";
+  EXPECT_TRUE(game.Log().Errors().empty());
+}
+
+TEST_F(RubFixture, TipFinishesOnItsFirstFrameWhenNoPieceIsThere) {
+  auto* tool = Tool({-2, 0});
+  auto* tip = w.CreateObject("Tip", tool);
+  Area(tip, 0.3f);
+  auto* next = Step("Next");
+  auto* clear = tip->AddComponent<game::CreatEffLongmay>();
+  clear->Parent = tool;
+  clear->NextItem = next->GetComponent<game::ActiveToPlay>();
+  game.RunFrames(1);
+  EXPECT_TRUE(Awake(next));
+  EXPECT_EQ(w.Find(tip->Id()), nullptr);
+  EXPECT_FALSE(tool->GetComponent<engine::Collider2D>()->Enabled()) << "the tool is used";
+}
+
+TEST_F(RubFixture, TipClearsLoosePiecesAtFirstTouchThenFinishes) {
+  auto* tool = Tool({-2, 0});
+  auto* tip = w.CreateObject("Tip", tool);
+  Area(tip, 0.3f);
+  auto* hair = Piece("Hair", {2, 0});
+  hair->SetTag("longmay");
+  Area(hair, 1.f);
+  auto* loose = Piece("Longmayroi", {2, 0});
+  Area(loose, 0.3f);
+  auto* next = Step("Next");
+  auto* clear = tip->AddComponent<game::CreatEffLongmay>();
+  clear->Parent = tool;
+  clear->NextItem = next->GetComponent<game::ActiveToPlay>();
+  clear->effParticles = {"effects/Sparkles"};
+  game.RunSeconds(0.5f);
+  EXPECT_FALSE(Awake(next)) << "a piece is left";
+
+  tool->SetPosition({2, 0});
+  game.RunFrames(6);
+  EXPECT_EQ(w.Find(loose->Id()), nullptr);
+  EXPECT_TRUE(Awake(next));
+  EXPECT_EQ(w.Find(tip->Id()), nullptr);
+  EXPECT_TRUE(game.Log().Errors().empty());
+}
+
+TEST(RubPieces, FadeByContactToTheirThresholds) {
+  struct Case {
+    const char* label;
+    const char* name;
+    float threshold;  // removed at this alpha or below
+    float perStep;    // faded by this much each physics step of contact
+  } cases[] = {
+      {"a gel blob goes at half faded", "Dautam", 0.5f, 0.012f},
+      {"a spot goes at 0.4", "Mun", 0.4f, 0.01f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testsupport::TestGame local;
+    engine::World& lw = local.World();
+    auto* tool = lw.CreateObject("Tool");
+    tool->SetPosition({-3, 0});
+    tool->AddComponent<engine::CircleCollider2D>()->isTrigger = true;
+    tool->AddComponent<game::DrapItem>()->positionDefaultToUse = {-3, 0};
+    auto* next = lw.CreateObject("Next");
+    next->AddComponent<engine::CircleCollider2D>()->SetEnabled(false);
+    auto* active = next->AddComponent<game::ActiveToPlay>();
+    if (std::string(c.name) == "Dautam") {
+      tool->AddComponent<game::CleanDautam>()->Shower = active;
+    } else {
+      auto* squeeze = tool->AddComponent<game::Nanmun>();
+      squeeze->Parent = tool;
+      squeeze->nextItem = active;
+    }
+    auto* piece = lw.CreateObject(c.name);
+    piece->SetPosition({2, 0});
+    piece->AddComponent<engine::SpriteRenderer>();
+    piece->AddComponent<engine::CircleCollider2D>()->isTrigger = true;
+    local.RunFrames(2);
+    tool->SetPosition({2, 0});
+    // Count the physics steps of contact from the piece's alpha.
+    float last = 1.f;
+    int steps = 0;
+    while (lw.Find(piece->Id()) && steps < 200) {
+      local.RunFrames(1);
+      if (auto* o = lw.Find(piece->Id())) {
+        last = o->GetComponent<engine::SpriteRenderer>()->color.a;
+      }
+      ++steps;
+    }
+    ASSERT_EQ(lw.Find(piece->Id()), nullptr);
+    EXPECT_GT(last, c.threshold) << "not removed before its threshold";
+    EXPECT_LE(last - c.perStep, c.threshold + 1e-5f) << "removed at the first step that reaches it";
+    local.RunSeconds(1.2f);
+    EXPECT_TRUE(next->GetComponent<engine::Collider2D>()->Enabled()) << "the next step wakes";
+    EXPECT_FALSE(tool->GetComponent<engine::Collider2D>()->Enabled()) << "the tool is used";
+    EXPECT_TRUE(local.Log().Errors().empty());
+  }
+}
+
+TEST(RubPieces, GelBlobShowsTheFoamItsTagNames) {
+  struct Case {
+    const char* tag;
+    int shown;  // index into the patches, -1: none
+  } cases[] = {{"1", 0}, {"3", 2}, {"4", -1}, {"0", -1}, {"x", -1}, {"", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("tag \"") + c.tag + "\"");
+    testsupport::TestGame local;
+    engine::World& lw = local.World();
+    auto* tool = lw.CreateObject("Gel");
+    tool->AddComponent<engine::CircleCollider2D>()->isTrigger = true;
+    auto* gel = tool->AddComponent<game::CleanDautam>();
+    std::vector<engine::GameObject*> patches;
+    for (int i = 0; i < 3; ++i) {
+      patches.push_back(lw.CreateObject("Patch"));
+      patches.back()->SetActive(false);
+      gel->Bubbles.push_back(patches.back());
+    }
+    auto* blob = lw.CreateObject("Dautam");
+    blob->SetTag(c.tag);
+    blob->AddComponent<engine::SpriteRenderer>()->color.a = 0.51f;
+    blob->AddComponent<engine::CircleCollider2D>()->isTrigger = true;
+    local.RunSeconds(0.2f);
+    EXPECT_EQ(lw.Find(blob->Id()), nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(patches[i]->ActiveSelf(), i == c.shown) << "patch " << i;
+  }
+}
+
+TEST_F(RubFixture, FoamIsLaidInOrderAndPopsAtItsScale) {
+  auto* step = w.CreateObject("Lather");
+  auto* lay = step->AddComponent<game::ActionShowBubble>();
+  std::vector<engine::GameObject*> bubbles;
+  for (float scale : {1.f, 0.6f}) {
+    auto* b = Piece("Bubble", {0, 0});
+    b->SetLocalScale({scale, scale});
+    b->SetActive(false);
+    b->AddComponent<game::SoapDestroy>()->effDestroy = {"effects/Sparkles"};
+    bubbles.push_back(b);
+    lay->Bubbles.push_back(b);
+  }
+  auto* shown = w.CreateObject("Shown");
+  shown->SetActive(false);
+  auto* next = Step("Next");
+  lay->myItem = shown;
+  lay->NextItem = next;
+
+  lay->ShowBubble();
+  EXPECT_TRUE(bubbles[0]->ActiveSelf());
+  EXPECT_FALSE(bubbles[1]->ActiveSelf());
+  lay->ShowBubble();
+  EXPECT_TRUE(bubbles[1]->ActiveSelf());
+  lay->ShowBubble();
+  EXPECT_TRUE(game.Log().Contains("ShowBubble called past its 2 bubbles"));
+  lay->Done_NoActive();
+  EXPECT_TRUE(shown->ActiveSelf());
+  EXPECT_FALSE(Awake(next)) << "Done_NoActive does not wake the next step";
+  game.RunFrames(1);
+  EXPECT_EQ(w.Find(step->Id()), nullptr);
+
+  for (auto* b : bubbles) b->GetComponent<game::SoapDestroy>()->IsDestroy = true;
+  game.RunFrames(1);
+  EXPECT_EQ(w.Find(bubbles[1]->Id()), nullptr) << "at 0.6 it pops on the first frame";
+  ASSERT_NE(w.Find(bubbles[0]->Id()), nullptr);
+  EXPECT_NEAR(bubbles[0]->LocalScale().x, 0.997f, 1e-5f);
+  game.RunFrames(133);  // 1 - 134 * 0.003 <= 0.6
+  EXPECT_EQ(w.Find(bubbles[0]->Id()), nullptr);
+}
+
+TEST_F(RubFixture, RubHintSweepsTheSurfaceFromTheTool) {
+  auto* tool = Tool({-3, -1});
+  auto* tip = w.CreateObject("Tip", tool);
+  tip->SetLocalPosition({0, 0.5f});
+  auto* hand = w.CreateObject("Hand", tool);
+  hand->SetLocalPosition({0.4f, -0.4f});
+  auto* face = w.CreateObject("Face");
+  face->SetPosition({2, 1});
+  Area(face, 2.f);
+  auto* hint = hand->AddComponent<game::RubHint>();
+  hint->tool = tool;
+  hint->surface = face;
+  hint->tip = tip;
+  hint->rows = 2;
+  const std::vector<engine::Vec2> path = hint->RubPath();
+  // The tool, then two strokes across the face, left to right and back, with
+  // the tip (half a unit above the tool) on the face's rows.
+  const std::vector<engine::Vec2> expected{{-3, -1}, {1, 1}, {3, 1}, {3, 0}, {1, 0}};
+  ASSERT_EQ(path.size(), expected.size());
+  for (std::size_t i = 0; i < path.size(); ++i)
+    EXPECT_LT(engine::Vec2::Distance(path[i], expected[i]), 1e-4f) << "point " << i;
+
+  game.RunSeconds(hint->restSeconds + hint->travelSeconds + 0.01f);
+  EXPECT_LT(engine::Vec2::Distance(hand->Position(), engine::Vec2{1.4f, 0.6f}), 0.05f)
+      << "the hand rubs beside the tool's place";
+  hand->SetActive(false);
+  EXPECT_EQ(hand->LocalPosition(), (engine::Vec2{0.4f, -0.4f})) << "back at rest when switched off";
+  hint->surface = nullptr;
+  EXPECT_EQ(hint->RubPath().size(), 1u);
+}
+
+}  // namespace
