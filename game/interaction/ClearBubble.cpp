@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "game/base/ObjectParts.h"
-#include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/BubbleManager.h"
 #include "game/interaction/RubParts.h"
@@ -38,7 +37,7 @@ void ClearBubble::Finish() {
   if (grnuoc) grnuoc->SetActive(false);
   if (effmanager) effmanager->CreatEff(effTransform.Get());
   for (auto& baby : babycontrol)
-    if (baby) baby->Smile();
+    if (baby) baby->SendMessage("Smile");
   Next();
   SendToolHome(DrapOf(parent), true);
   Invoke(&ClearBubble::Next, 2.f);

@@ -17,7 +17,6 @@ class Collider2D;
 
 namespace game {
 
-class BabyControl;
 class BubbleManager;
 class EffDoneAction;
 
@@ -25,7 +24,9 @@ class ClearBubble : public engine::Component {
  public:
   engine::ObjectRef parent;  // the dragged tool, with its DrapItem
   engine::Ref<engine::Collider2D> Target;
-  std::vector<engine::Ref<BabyControl>> babycontrol;  // who smiles at the end (three)
+  // Who smiles at the end (the three characters): told "Smile" by name, as
+  // the characters stand above this layer.
+  std::vector<engine::ObjectRef> babycontrol;
   engine::Ref<EffDoneAction> effmanager;
   engine::ObjectRef effTransform;
   engine::ObjectRef NextItem;  // with an ActiveToPlay

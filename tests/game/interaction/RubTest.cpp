@@ -86,7 +86,8 @@ TEST_F(RubFixture, RinseEndsOnceWhenEveryGroupIsCleanAndSwitchesTheTipOff) {
   for (int i = 0; i < 3; ++i) {
     auto* child = w.CreateObject("Child" + std::to_string(i));
     poses.push_back(child->AddComponent<engine::Animator>());
-    rinse->babycontrol.push_back(child->AddComponent<game::BabyControl>());
+    child->AddComponent<game::BabyControl>();
+    rinse->babycontrol.push_back(child);
   }
   rinse->parent = tool;
   rinse->Target = bodyArea;
