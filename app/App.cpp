@@ -4,15 +4,21 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/replay/Recorder.h"
+#include "engine/replay/Replayer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneManager.h"
@@ -52,16 +58,48 @@ void SetAssetRoots(const Options& options) {
 
 
 // Drains SDL's queue into the input module, which hands the UI its share
-// first. False once the window was closed.
-bool PumpEvents(engine::World& world) {
+// first (unless a replay plays the input instead). False once the window was closed.
+bool PumpEvents(engine::World& world, bool liveInput) {
   engine::Input* input = world.GetSystem<engine::Input>();
   SDL_Event e;
   bool running = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) running = false;
-    input->HandleEvent(e);
+    if (liveInput) input->HandleEvent(e);
   }
   return running;
+}
+
+// The run to play again, read whole before anything else starts; null (with
+// the error said) when it cannot be played.
+std::optional<engine::Recording> ReadReplay(const std::string& file) {
+  std::string error;
+  auto recording = engine::ReadRecording(file, error);
+  if (!recording) {
+    engine::Log::Error("replay: " + error);
+    return std::nullopt;
+  }
+  if (recording->game != TINYDAY_VERSION)
+    engine::Log::Warning("replay: " + file + " was recorded by Tiny Day " + recording->game + ", this is " +
+                         TINYDAY_VERSION + "; it may go its own way");
+  return recording;
+}
+
+// The line a tester (or a test) compares: where the replay ended, and whether
+// that is where the recorded run ended.
+bool FinishReplay(engine::World& world, const engine::Replayer& replayer, bool windowClosed) {
+  long long frame = world.Time().frameCount;
+  if (!replayer.Done()) {
+    engine::Log::Error("replay: stopped at frame " + std::to_string(frame) + " of " + std::to_string(replayer.EndFrame()) +
+                       (windowClosed ? ": the window was closed" : ""));
+    return false;
+  }
+  bool same = replayer.CompareEnd();
+  const std::string& scene = engine::SceneManager::Get()->ActiveSceneName();
+  std::printf("replay finished at frame %lld in scene \"%s\"%s\n", frame, scene.c_str(),
+              same ? ", as recorded" : ", not as recorded");
+  std::fflush(stdout);
+  return same;
 }
 
 }  // namespace
@@ -78,6 +116,19 @@ int Run(const Options& options) {
     return engine::CheckAllAssets();
   }
 
+  std::optional<engine::Recording> replay;
+  if (!options.replay.empty() && !(replay = ReadReplay(options.replay))) return 1;
+  // One seeded source for every draw, told to the recording or taken from it.
+  const std::uint64_t seed = replay ? replay->seed : engine::Random::FreshSeed();
+  engine::Random::Seed(seed);
+  const float step = replay ? replay->step : kFixedStep;
+  const bool recording = !options.record.empty();
+  // Recorded and replayed runs step fixed frames, so their outcome does not
+  // hang on the machine's speed; a window still shows them in real time.
+  const bool fixedStep = options.FixedStep() || recording || replay;
+  const bool paced = !fixedStep || (!options.headless && !options.FixedStep());
+  const std::string startScene = replay ? replay->events.front().scene : options.scene;
+
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     engine::Log::Error(std::string("SDL did not start: ") + SDL_GetError());
     return 1;
@@ -89,7 +140,15 @@ int Run(const Options& options) {
     // Headless screenshots come from the software renderer on an off-screen target.
     if (options.headless && !options.screenshot.empty()) runtime.render = engine::RenderBackend::Offscreen;
     // The first scene's images decode in the background while the window and renderer are made.
-    if (runtime.render != engine::RenderBackend::Null) engine::PrefetchImagesOf(options.scene);
+    if (runtime.render != engine::RenderBackend::Null) engine::PrefetchImagesOf(startScene);
+    if (replay) {
+      runtime.platform = engine::ReplayPlatform(*replay);
+      runtime.renderConfig.width = static_cast<int>(replay->screen.x);
+      runtime.renderConfig.height = static_cast<int>(replay->screen.y);
+    } else if (recording) {
+      // The device's answer about the network is pinned for the run, so its replay hears the same.
+      runtime.platform.networkReachable = engine::SdlDevice().IsNetworkReachable() ? 1 : 0;
+    }
     engine::InstallEngine(world, runtime);
     LogSinceStart("engine ready");
     game::ApplySoundSetting();
@@ -98,9 +157,24 @@ int Run(const Options& options) {
     if (options.unlockAll)
       for (int level = 1; level <= 10; ++level) engine::Platform().settings->SetInt(game::keys::UnlockLevel(level), 1);
 
+    std::unique_ptr<engine::Recorder> recorder;
+    if (recording) {
+      engine::RecordingStart start{TINYDAY_VERSION, seed, step, runtime.platform.networkReachable != 0};
+      recorder = std::make_unique<engine::Recorder>(world, options.record, start);
+      if (!recorder->Ok()) code = 1;
+    }
+    std::optional<engine::Replayer> replayer;
     // A missing or broken start scene has said so in an error line; running on
     // an empty world would only hide the typo.
-    bool started = engine::SceneManager::Get()->LoadSceneNow(options.scene);
+    bool started = code == 0;
+    if (started && replay) {
+      replayer.emplace(world, *replay);
+      if (recorder) replayer->beforeLoad = [&recorder](const std::string& name) { recorder->SceneLoad(name); };
+      started = replayer->BeforeFrame();
+    } else if (started) {
+      if (recorder) recorder->SceneLoad(options.scene);
+      started = engine::SceneManager::Get()->LoadSceneNow(options.scene);
+    }
     if (!started) code = 1;
     LogSinceStart("first scene loaded");
 
@@ -112,20 +186,27 @@ int Run(const Options& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool captureWanted = started && !options.screenshot.empty();
+    bool windowClosed = false;
     for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
-      if (!PumpEvents(world)) break;
+      if (!PumpEvents(world, !replayer)) {
+        windowClosed = true;
+        break;
+      }
+      if (replayer && (replayer->Done() || !replayer->BeforeFrame())) break;
       Uint64 now = SDL_GetPerformanceCounter();
       float real = static_cast<float>((now - last) / ticks);
       last = now;
       if (captureWanted) render->CaptureNextFrame();  // every frame: the last one kept is the last drawn
-      world.Frame(options.FixedStep() ? kFixedStep : real);
+      world.Frame(fixedStep ? step : real);
       if (frame == 0 && render->Renderer()) LogSinceStart("first frame presented");
       // Without vsync (software renderer, headless real-time runs) do not spin.
-      if (!options.FixedStep()) {
+      if (paced) {
         double spent = (SDL_GetPerformanceCounter() - now) / ticks;
-        if (spent < kFixedStep) SDL_Delay(static_cast<Uint32>((kFixedStep - spent) * 1000));
+        if (spent < step) SDL_Delay(static_cast<Uint32>((step - spent) * 1000));
       }
     }
+    if (recorder) recorder->Finish();
+    if (replayer && started) code = FinishReplay(world, *replayer, windowClosed) ? code : 1;
     if (captureWanted) {
       if (const engine::Texture* shot = render->CapturedFrame()) {
         if (!engine::SavePng(*shot, options.screenshot)) code = 1;

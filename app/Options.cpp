@@ -14,11 +14,12 @@ template <class T> bool Number(std::string_view text, T& out) {
 const char* Usage() {
   return "usage: tinyday [--scene NAME] [--headless] [--frames N | --seconds S] [--screenshot FILE.png]\n"
          "               [--check] [--data-dir DIR] [--asset-root DIR]... [--unlock-all]\n"
-         "               [--verbose]\n";
+         "               [--verbose] [--record FILE] [--replay FILE]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
+  bool sceneGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view flag = argv[i];
     auto value = [&](std::string_view& out) {
@@ -38,6 +39,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (flag == "--scene") {
       if (!value(v)) return std::nullopt;
       o.scene = v;
+      sceneGiven = true;
     } else if (flag == "--screenshot") {
       if (!value(v)) return std::nullopt;
       o.screenshot = v;
@@ -59,10 +61,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--seconds needs a number, not \"" + std::string(v) + "\"";
         return std::nullopt;
       }
+    } else if (flag == "--record" || flag == "--replay") {
+      if (!value(v)) return std::nullopt;
+      (flag == "--record" ? o.record : o.replay) = v;
     } else {
       error = "unknown flag " + std::string(flag);
       return std::nullopt;
     }
+  }
+  if (!o.replay.empty() && (sceneGiven || o.unlockAll || o.FixedStep())) {
+    error = "--replay plays the recorded run's own scene, settings and length: no --scene, --unlock-all, --frames or --seconds";
+    return std::nullopt;
+  }
+  if (!o.replay.empty() && o.replay == o.record) {
+    error = "--record would write over the recording --replay reads";
+    return std::nullopt;
   }
   return o;
 }

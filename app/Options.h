@@ -18,6 +18,8 @@ struct Options {
   std::vector<std::string> assetRoots;  // searched before the built-in ones
   bool verbose = false;    // print info and debug lines too (a normal run prints warnings and errors)
   bool unlockAll = false;  // mark every level as started, as if the child had played them all
+  std::string record;      // write the run's input to this file, to replay it
+  std::string replay;      // play a recorded run again, from its own seed, settings and scene
   bool help = false;
 
   bool FixedStep() const { return frames >= 0 || seconds >= 0; }

@@ -37,6 +37,12 @@ void RegisterAudioTypes() {
   Registry::Register<AudioSource>("AudioSource");
 }
 
+void AudioSystem::SetEffectsMuted(bool value) {
+  if (value == effectsMuted) return;
+  effectsMuted = value;
+  Log::Debug(value ? "sound effects off" : "sound effects on");
+}
+
 namespace Audio {
 void SetPaused(bool value) {
   if (World* w = World::Current())

@@ -23,8 +23,9 @@ class AudioSystem : public System {
   bool HasDevice() const { return device; }
   void SetPaused(bool value);
   bool Paused() const { return paused; }
-  // Effects-channel sources start nothing while muted (see AudioSource.h).
-  void SetEffectsMuted(bool value) { effectsMuted = value; }
+  // Effects-channel sources start nothing while muted (see AudioSource.h). A
+  // change is a debug line ("sound effects off" / "sound effects on").
+  void SetEffectsMuted(bool value);
   bool EffectsMuted() const { return effectsMuted; }
   // A suspended world is silent too; the game's own pause is kept apart.
   void OnSuspended(bool value) override;

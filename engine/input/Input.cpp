@@ -72,19 +72,25 @@ void Input::HandleEvent(const SDL_Event& e) {
   }
 }
 
-void Input::Push(PointerEvent event) { queue.push_back({Queued::Kind::Pointer, event}); }
-void Input::PushBack() { queue.push_back({Queued::Kind::Back, {}}); }
-void Input::PushFocus(bool focused) { queue.push_back({Queued::Kind::Focus, {}, focused}); }
+void Input::Queue(const InputEvent& event, bool fromOutside) {
+  queue.push_back(event);
+  if (fromOutside && observer) observer(event);
+}
+
+void Input::Push(PointerEvent event) { Queue({InputEvent::Kind::Pointer, event}, true); }
+void Input::PushBack() { Queue({InputEvent::Kind::Back, {}}, true); }
+void Input::PushFocus(bool focused) { Queue({InputEvent::Kind::Focus, {}, focused}, true); }
+void Input::PushOwnFocus(bool focused) { Queue({InputEvent::Kind::Focus, {}, focused}, false); }
 
 void Input::BeginFrame(float) {
   downThisFrame = upThisFrame = backThisFrame = false;
   bool transition = false;
   std::size_t used = 0;
   for (; used < queue.size(); ++used) {
-    Queued q = queue[used];
-    if (q.kind == Queued::Kind::Back) {
+    InputEvent q = queue[used];
+    if (q.kind == InputEvent::Kind::Back) {
       backThisFrame = true;
-    } else if (q.kind == Queued::Kind::Focus) {
+    } else if (q.kind == InputEvent::Kind::Focus) {
       int state = q.focused ? 1 : 0;
       if (state != focusState) {
         focusState = state;

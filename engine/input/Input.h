@@ -59,6 +59,13 @@ struct PointerEvent {
   Vec2 screen;  // pixels, top-left origin
 };
 
+// One entry of the input queue.
+struct InputEvent {
+  enum class Kind { Pointer, Back, Focus } kind = Kind::Pointer;
+  PointerEvent pointer;
+  bool focused = false;
+};
+
 // System::Input cannot be overridden inside a class named Input; this stage does it.
 class InputStage : public System {
  public:
@@ -81,6 +88,13 @@ class Input : public InputStage {
   void Push(PointerEvent event);
   void PushBack();
   void PushFocus(bool focused);
+  // A focus change the engine makes itself (an advert took the screen): queued
+  // like the window's, but not outside input, so the observer does not see it
+  // (a replay makes it again by itself).
+  void PushOwnFocus(bool focused);
+
+  // Sees every event from outside the game as it is queued (a recorder).
+  std::function<void(const InputEvent&)> observer;
 
   // The UI sees every pointer event first; returning true on a Down takes that
   // press from the colliders. Set by the render module.
@@ -116,17 +130,13 @@ class Input : public InputStage {
   void Touch() override;
 
  private:
-  struct Queued {
-    enum class Kind { Pointer, Back, Focus } kind;
-    PointerEvent pointer;
-    bool focused = false;
-  };
+  void Queue(const InputEvent& event, bool fromOutside);
   void BeginFrame(float unscaledDt) override;
   static const Input* Current();
   Vec2 ToWorld(Vec2 screen) const;
 
   World& world;
-  std::vector<Queued> queue;
+  std::vector<InputEvent> queue;
   bool downThisFrame = false, upThisFrame = false, held = false, backThisFrame = false;
   PressOwner owner = PressOwner::None;
   Vec2 position;

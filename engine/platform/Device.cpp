@@ -48,6 +48,7 @@ void SdlDevice::Quit() {
 }
 
 bool SdlDevice::IsNetworkReachable() {
+  if (pinned >= 0) return pinned == 1;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool found = false;

@@ -32,9 +32,13 @@ class SdlDevice final : public Device {
   bool QuitRequested() const override { return quitRequested; }
   bool IsNetworkReachable() override;
   bool IsEditor() const override { return false; }
+  // From now on the answer is this, whatever the network does: a recorded run
+  // and its replay must see the same.
+  void PinNetworkReachable(bool reachable) { pinned = reachable ? 1 : 0; }
 
  private:
   bool quitRequested = false;
+  int pinned = -1;
 };
 
 // Test double: records what would have been opened; reachability and editor

@@ -8,6 +8,8 @@ namespace engine {
 
 class MemorySettingsStore final : public SettingsStore {
  public:
+  MemorySettingsStore() = default;
+  explicit MemorySettingsStore(const SettingsEntries& start) : ints(start.ints), texts(start.texts) {}
   std::int32_t GetInt(std::string_view key, std::int32_t def) override {
     auto it = ints.find(key);
     return it == ints.end() ? def : it->second;
@@ -25,6 +27,7 @@ class MemorySettingsStore final : public SettingsStore {
     if (auto it = ints.find(key); it != ints.end()) ints.erase(it);
     if (auto it = texts.find(key); it != texts.end()) texts.erase(it);
   }
+  SettingsEntries Entries() override { return {ints, texts}; }
   void Flush() override {}
 
  private:

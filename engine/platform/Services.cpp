@@ -20,16 +20,23 @@ PlatformServices& Platform() {
 PlatformSystem::PlatformSystem(const PlatformOptions& options) {
   services.config = AppConfig::Load(options.configProfile);
   if (options.memoryStore) {
-    settings = std::make_unique<MemorySettingsStore>();
-    remoteValues = std::make_unique<MemorySettingsStore>();
+    settings = std::make_unique<MemorySettingsStore>(options.startSettings);
+    remoteValues = std::make_unique<MemorySettingsStore>(options.startRemoteValues);
   } else {
     settings = std::make_unique<SqliteSettingsStore>();
     remoteValues = std::make_unique<SqliteSettingsStore>(Paths::DataDir(), "remote-config.db");
   }
   if (options.scriptedHttp) http = std::make_unique<ScriptedHttpClient>();
   else http = std::make_unique<CurlHttpClient>();
-  if (options.fakeDevice) device = std::make_unique<FakeDevice>();
-  else device = std::make_unique<SdlDevice>();
+  if (options.fakeDevice) {
+    auto fake = std::make_unique<FakeDevice>();
+    if (options.networkReachable >= 0) fake->networkReachable = options.networkReachable == 1;
+    device = std::move(fake);
+  } else {
+    auto real = std::make_unique<SdlDevice>();
+    if (options.networkReachable >= 0) real->PinNetworkReachable(options.networkReachable == 1);
+    device = std::move(real);
+  }
   auto simulated = std::make_unique<SimulatedAdsProvider>();
   services.simulatedAds = simulated.get();
   ads = std::move(simulated);
@@ -37,6 +44,7 @@ PlatformSystem::PlatformSystem(const PlatformOptions& options) {
   images = std::make_unique<ImageDownloader>(*http);
   review = std::make_unique<InGameStoreReview>(*device);
   services.settings = settings.get();
+  services.remoteValues = remoteValues.get();
   services.http = http.get();
   services.device = device.get();
   services.ads = ads.get();

@@ -21,6 +21,7 @@ class SimulatedAdsProvider;
 
 struct PlatformServices {
   SettingsStore* settings = nullptr;
+  SettingsStore* remoteValues = nullptr;  // the remote configuration's own store
   HttpClient* http = nullptr;
   Device* device = nullptr;
   AdsProvider* ads = nullptr;
@@ -36,9 +37,11 @@ PlatformServices& Platform();
 
 struct PlatformOptions {
   bool memoryStore = false;   // settings kept in memory only
+  SettingsEntries startSettings, startRemoteValues;  // what memory stores begin with (a replay)
   bool scriptedHttp = false;  // no network: answers come from the test
   bool fakeDevice = false;    // records opened addresses, network reachability set by the test
   std::string configProfile;  // "" or "release"
+  int networkReachable = -1;  // 0 or 1: the device says this for the whole run (recordings)
 };
 
 class PlatformSystem : public System {

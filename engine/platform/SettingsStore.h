@@ -3,10 +3,18 @@
 // same key may hold one of each. Every read names its default; every write is on
 // disk when the call returns.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// Every value a store holds, by key.
+struct SettingsEntries {
+  std::map<std::string, std::int32_t, std::less<>> ints;
+  std::map<std::string, std::string, std::less<>> texts;
+  bool operator==(const SettingsEntries&) const = default;
+};
 
 class SettingsStore {
  public:
@@ -20,6 +28,8 @@ class SettingsStore {
   virtual bool HasKey(std::string_view key) = 0;
   // Removes both the int and the text under the key.
   virtual void DeleteKey(std::string_view key) = 0;
+  // Everything stored, for a run that must start from the same values.
+  virtual SettingsEntries Entries() = 0;
   // Writes are already durable; kept for callers that want to say so.
   virtual void Flush() = 0;
 };

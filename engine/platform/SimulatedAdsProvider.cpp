@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ const char* FaultMessage(AdFault fault) {
 }
 }  // namespace
 
-SimulatedAdsProvider::SimulatedAdsProvider(SimulatedAdsOptions o) : options(o), random(o.seed) { RefreshOverlay(); }
+SimulatedAdsProvider::SimulatedAdsProvider(SimulatedAdsOptions o) : options(o) { RefreshOverlay(); }
 
 void SimulatedAdsProvider::SetScreenSize(int width, int height) {
   options.screenWidth = width;
@@ -22,12 +23,11 @@ void SimulatedAdsProvider::SetScreenSize(int width, int height) {
 }
 
 void SimulatedAdsProvider::StartLoad(Slot& slot, const std::string& unitId) {
-  std::uniform_real_distribution<float> delay(options.loadDelayMin, std::max(options.loadDelayMin, options.loadDelayMax));
   slot.unitId = unitId;
   slot.exists = true;
   slot.loading = true;
   slot.loaded = false;
-  slot.loadIn = delay(random);
+  slot.loadIn = Random::Range(options.loadDelayMin, std::max(options.loadDelayMin, options.loadDelayMax));
   slot.fault = loadFault;
 }
 

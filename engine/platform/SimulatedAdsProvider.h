@@ -2,10 +2,9 @@
 // The shipped ads provider: no network, no real adverts. It draws nothing itself;
 // its Overlay() is plain data that the renderer shows (a strip across the top, a
 // full-screen card), labelled as an advert (no test captions: a player sees it), and the app routes taps
-// to Tap()/TapClose(). Loads take a short delay; tests can force no fill, failed
+// to Tap()/TapClose(). Loads take a short delay, drawn from the game's random
+// source (so a seeded run sees the same delays); tests can force no fill, failed
 // loads and failed shows.
-#include <random>
-
 #include "engine/platform/AdsProvider.h"
 
 namespace engine {
@@ -37,7 +36,6 @@ struct SimulatedAdsOptions {
   float interstitialCloseDelay = 2.0f;
   float rewardedDuration = 5.0f;
   AdReward reward{1, "Reward"};
-  unsigned seed = 1;
 };
 
 enum class AdFault { None, NoFill, LoadFailure };
@@ -98,7 +96,6 @@ class SimulatedAdsProvider final : public AdsProvider {
   void RefreshOverlay();
 
   SimulatedAdsOptions options;
-  std::minstd_rand random;
   Slot banner, interstitial, rewarded;
   bool bannerShown = false;
   Showing showing;

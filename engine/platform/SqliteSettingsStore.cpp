@@ -19,7 +19,10 @@ constexpr const char* createTables =
     "CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS texts(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
 
-enum Statement { GetIntSql, SetIntSql, GetTextSql, SetTextSql, HasKeySql, DeleteIntSql, DeleteTextSql, StatementCount };
+enum Statement {
+  GetIntSql, SetIntSql, GetTextSql, SetTextSql, HasKeySql, DeleteIntSql, DeleteTextSql, AllIntsSql, AllTextsSql,
+  StatementCount
+};
 
 constexpr const char* statementSql[StatementCount] = {
     "SELECT value FROM ints WHERE key = ?1",
@@ -29,6 +32,8 @@ constexpr const char* statementSql[StatementCount] = {
     "SELECT 1 FROM ints WHERE key = ?1 UNION ALL SELECT 1 FROM texts WHERE key = ?1 LIMIT 1",
     "DELETE FROM ints WHERE key = ?1",
     "DELETE FROM texts WHERE key = ?1",
+    "SELECT key, value FROM ints WHERE ?1 IS NOT NULL",
+    "SELECT key, value FROM texts WHERE ?1 IS NOT NULL",
 };
 
 // Errors after which the file itself is in doubt; anything else (a full disk, a
@@ -366,6 +371,23 @@ bool SqliteSettingsStore::HasKey(std::string_view key) {
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
   impl->Run(DeleteIntSql, key, NoBind, NoRead);
   impl->Run(DeleteTextSql, key, NoBind, NoRead);
+}
+
+SettingsEntries SqliteSettingsStore::Entries() {
+  SettingsEntries all;
+  auto text = [](sqlite3_stmt* s, int column) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
+  };
+  // Run() reads one row a step; the rest of the rows are stepped here.
+  auto rows = [&](Statement which, auto keep) {
+    impl->Run(which, "", NoBind, [&](sqlite3_stmt* s, bool row) {
+      for (int rc = row ? SQLITE_ROW : SQLITE_DONE; rc == SQLITE_ROW; rc = sqlite3_step(s)) keep(s);
+    });
+  };
+  rows(AllIntsSql, [&](sqlite3_stmt* s) { all.ints[text(s, 0)] = static_cast<std::int32_t>(sqlite3_column_int64(s, 1)); });
+  rows(AllTextsSql, [&](sqlite3_stmt* s) { all.texts[text(s, 0)] = text(s, 1); });
+  return all;
 }
 
 void SqliteSettingsStore::Flush() {

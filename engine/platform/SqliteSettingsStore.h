@@ -26,6 +26,7 @@ class SqliteSettingsStore final : public SettingsStore {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) override;
   void DeleteKey(std::string_view key) override;
+  SettingsEntries Entries() override;
   void Flush() override;
 
   const std::filesystem::path& FilePath() const;

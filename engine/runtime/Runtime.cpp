@@ -54,7 +54,7 @@ void InstallEngine(World& world, const RuntimeOptions& options) {
   Input* input = world.GetSystem<Input>();
   world.GetSystem<PlatformSystem>()->services.ads->SetFocusListener([&world, input](bool gained) {
     world.SetSuspended(!gained);
-    input->PushFocus(gained);
+    input->PushOwnFocus(gained);
   });
 }
 

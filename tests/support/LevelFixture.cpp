@@ -15,6 +15,7 @@ namespace testsupport {
 namespace {
 TestGameOptions WithShots(TestGameOptions options) {
   if (const char* dir = std::getenv("TINYDAY_LEVEL_SHOTS"); dir && *dir) options.pixels = true;
+  if (const char* file = std::getenv("TINYDAY_LEVEL_RECORD"); file && *file) options.record = file;
   return options;
 }
 }  // namespace
@@ -41,6 +42,7 @@ void LevelFixture::SetUp() {
 }
 
 void LevelFixture::TearDown() {
+  game.FinishRecording();
   std::vector<std::string> errors = game.Log().Errors();
   EXPECT_TRUE(errors.empty()) << "error line in level " << level << ": " << errors.front();
 }

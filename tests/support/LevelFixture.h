@@ -18,7 +18,8 @@
 //
 // To look at a level as it plays, run its test with TINYDAY_LEVEL_SHOTS set
 // to a folder: the game then draws off-screen, and every step (and every
-// Snapshot) writes "PlayN-NN-name.png" there.
+// Snapshot) writes "PlayN-NN-name.png" there. With TINYDAY_LEVEL_RECORD set to
+// a file, the playthrough is recorded there, for `tinyday --replay FILE`.
 #include <functional>
 #include <map>
 #include <stdexcept>

@@ -47,9 +47,14 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
   config.connectivityCheckUrl.clear();
   config.remoteConfigUrl.clear();
   config.moreGamesListUrl.clear();
+  // The header holds what a replay starts from: the seed, the stores as they are now.
+  if (!options.record.empty())
+    recorder = std::make_unique<engine::Recorder>(*world, options.record,
+                                                  engine::RecordingStart{TINYDAY_VERSION, options.seed, frameSeconds, true});
 }
 
 TestGame::~TestGame() {
+  recorder.reset();
   pointer.reset();
   world.reset();
   if (ownsDataDir) {
@@ -58,7 +63,14 @@ TestGame::~TestGame() {
   }
 }
 
-bool TestGame::LoadScene(const std::string& name) { return engine::SceneManager::Get()->LoadSceneNow(name); }
+bool TestGame::LoadScene(const std::string& name) {
+  if (recorder) recorder->SceneLoad(name);
+  return engine::SceneManager::Get()->LoadSceneNow(name);
+}
+
+void TestGame::FinishRecording() {
+  if (recorder) recorder->Finish();
+}
 
 void TestGame::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) world->Frame(frameSeconds);

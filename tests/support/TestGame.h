@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedPointer.h"
+#include "engine/replay/Recorder.h"
 
 namespace testsupport {
 
@@ -24,6 +25,7 @@ struct TestGameOptions {
   bool echoLog = false;        // also print log lines (when debugging a test)
   bool pixels = false;         // draw into an off-screen software target (screenshots)
   bool mixerAudio = false;     // true: the real mixer on SDL's audio device (tests set SDL_AUDIODRIVER)
+  std::filesystem::path record;  // record the run into this file, for `tinyday --replay`
 };
 
 class TestGame {
@@ -43,6 +45,9 @@ class TestGame {
 
   // Loads at once; false (with error lines in Log()) when it could not.
   bool LoadScene(const std::string& name);
+  // Writes the recording's end (when recording): `tinyday --replay` compares
+  // its own end with this one.
+  void FinishRecording();
   void RunFrames(int frames);
   void RunSeconds(float seconds);
   // Steps until `condition` holds or `maxSeconds` pass; true when it held.
@@ -60,6 +65,7 @@ class TestGame {
   bool ownsDataDir = false;
   std::unique_ptr<engine::World> world;
   std::unique_ptr<engine::ScriptedPointer> pointer;
+  std::unique_ptr<engine::Recorder> recorder;
 };
 
 }  // namespace testsupport

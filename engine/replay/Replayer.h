@@ -1,0 +1,58 @@
+#pragma once
+// Plays a recording (Recording.h) into a world made for it, frame by frame:
+//
+//   Random::Seed(recording.seed);                   // before the world is made
+//   RuntimeOptions runtime = ...;
+//   runtime.platform = ReplayPlatform(recording);   // the recorded stores, no network
+//   InstallEngine(world, runtime);
+//   Replayer replay(world, recording);
+//   while (!replay.Done()) { if (!replay.BeforeFrame()) break; world.Frame(recording.step); }
+//   bool same = replay.CompareEnd();
+//
+// Live input must not reach the world meanwhile. A point recorded on a screen
+// of another size goes where it lands in the same place of the view.
+#include <functional>
+#include <string>
+
+#include "engine/platform/Services.h"
+#include "engine/replay/Recording.h"
+
+namespace engine {
+
+class World;
+
+// Memory stores that begin with the recorded values (nothing of the user's is
+// read or written), no network (every request fails as offline), and a device
+// that opens nothing and says what the recorded device said.
+PlatformOptions ReplayPlatform(const Recording& recording);
+
+class Replayer {
+ public:
+  Replayer(World& world, const Recording& recording);
+
+  // Queues the input recorded for the frame about to run, and loads the scenes
+  // the recording loaded before it. False when the start scene did not load.
+  bool BeforeFrame();
+  // The recorded run's last frame has run (or, without an end line, the frame
+  // of its last event).
+  bool Done() const;
+  long long EndFrame() const { return endFrame; }
+  // Said just before each scene the recording loads (a recorder of the replay).
+  std::function<void(const std::string&)> beforeLoad;
+
+  // After the last frame: an error line for each way the world differs from
+  // the recorded end; true when none does. False, with its own error line,
+  // when the recording has no end to compare with.
+  bool CompareEnd() const;
+
+ private:
+  Vec2 ToScreen(Vec2 recorded) const;
+
+  World& world;
+  const Recording& recording;
+  std::size_t next = 0;
+  long long endFrame = 0;
+  Vec2 screen;  // the recorded screen, as of the last event
+};
+
+}  // namespace engine
