@@ -192,7 +192,8 @@ int Run(const Options& options) {
         windowClosed = true;
         break;
       }
-      if (replayer && (replayer->Done() || !replayer->BeforeFrame())) break;
+      // What came after the recorded run's last frame (a harness's last load) is part of its end too.
+      if (replayer && (!replayer->BeforeFrame() || replayer->Done())) break;
       Uint64 now = SDL_GetPerformanceCounter();
       float real = static_cast<float>((now - last) / ticks);
       last = now;

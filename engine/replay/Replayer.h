@@ -6,7 +6,7 @@
 //   runtime.platform = ReplayPlatform(recording);   // the recorded stores, no network
 //   InstallEngine(world, runtime);
 //   Replayer replay(world, recording);
-//   while (!replay.Done()) { if (!replay.BeforeFrame()) break; world.Frame(recording.step); }
+//   while (replay.BeforeFrame() && !replay.Done()) world.Frame(recording.step);
 //   bool same = replay.CompareEnd();
 //
 // Live input must not reach the world meanwhile. A point recorded on a screen
@@ -31,7 +31,9 @@ class Replayer {
   Replayer(World& world, const Recording& recording);
 
   // Queues the input recorded for the frame about to run, and loads the scenes
-  // the recording loaded before it. False when the start scene did not load.
+  // the recording loaded before it (also at the end frame, which does not run:
+  // a harness's load after its last frame). False when the start scene did not
+  // load. Calling it again before the frame runs does nothing more.
   bool BeforeFrame();
   // The recorded run's last frame has run (or, without an end line, the frame
   // of its last event).

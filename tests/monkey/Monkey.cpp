@@ -6,10 +6,21 @@
 // loaded afresh whenever play has wandered off it for long. Every error line is counted: the ones a child's play may cause by design
 // are listed below, any other fails the run.
 //
-//   tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--quiet]
+// Every run is recorded as it goes. A run that fails (an unexpected error
+// line, or a crash: each line is on disk as it is written) keeps its recording
+// in tinyday-monkey-seedK.rec in the current folder, or in the file
+// --save-replay names, which keeps any run; `tinyday --replay FILE` plays it
+// again, touch for touch.
+//
+//   tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--save-replay FILE] [--quiet]
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -141,12 +152,36 @@ class Monkey {
   std::mt19937_64 random;
 };
 
+// A crash still says where its run is kept, then the crash goes on as it
+// would have (a sanitizer's report included).
+char crashLine[1024];
+struct sigaction before[NSIG];
+
+void OnCrash(int signal) {
+  ssize_t ignored = ::write(2, crashLine, std::strlen(crashLine));
+  (void)ignored;
+  sigaction(signal, &before[signal], nullptr);
+  std::raise(signal);
+}
+
+void SayWhereOnCrash(const std::string& file) {
+  std::snprintf(crashLine, sizeof crashLine, "monkey: crashed; its run is kept in %s: tinyday --replay %s\n", file.c_str(),
+                file.c_str());
+  for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    struct sigaction on{};
+    on.sa_handler = OnCrash;
+    sigemptyset(&on.sa_mask);
+    sigaction(signal, &on, &before[signal]);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   long long touches = 2000;
   std::uint64_t seed = 1;
   bool quiet = false;
+  std::string saveReplay;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -154,9 +189,10 @@ int main(int argc, char** argv) {
     if (a == "--touches" && hasValue) touches = std::stoll(argv[++i]);
     else if (a == "--seed" && hasValue) seed = std::stoull(argv[++i]);
     else if (a == "--scene" && hasValue) scenes.emplace_back(argv[++i]);
+    else if (a == "--save-replay" && hasValue) saveReplay = argv[++i];
     else if (a == "--quiet") quiet = true;
     else {
-      std::fprintf(stderr, "usage: tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--quiet]\n");
+      std::fprintf(stderr, "usage: tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--save-replay FILE] [--quiet]\n");
       return 2;
     }
   }
@@ -164,6 +200,9 @@ int main(int argc, char** argv) {
   testsupport::TestGameOptions options;
   options.scriptedHttp = true;  // no sockets: the connectivity gate and remote content stay offline
   options.seed = seed;
+  const std::string replayFile = !saveReplay.empty() ? saveReplay : "tinyday-monkey-seed" + std::to_string(seed) + ".rec";
+  options.record = replayFile;
+  SayWhereOnCrash(replayFile);
   testsupport::TestGame game(options);
   if (scenes.empty()) scenes = engine::Paths::ListAssets("scenes", ".json");
 
@@ -175,6 +214,7 @@ int main(int argc, char** argv) {
     monkey.Play(scenes[i], share, f);
     if (!quiet) std::printf("monkey: %s: %lld touches so far\n", scenes[i].c_str(), f.touches);
   }
+  game.FinishRecording();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf("monkey: seed %llu: %lld touches (%lld taps, %lld drags, %lld long presses), %lld back keys, "
               "%lld frames (%.0f s of play) in %.1f s; %lld warning lines, %lld expected error lines, %zu unexpected\n",
@@ -182,5 +222,11 @@ int main(int argc, char** argv) {
               f.frames / 60.0, seconds, f.warnings, f.expectedErrors, f.unexpected.size());
   for (auto& [scene, n] : f.touchesIn) std::printf("monkey:   %-24s %lld touches\n", scene.c_str(), n);
   for (std::size_t i = 0; i < f.unexpected.size() && i < 50; ++i) std::printf("monkey: UNEXPECTED %s\n", f.unexpected[i].c_str());
+  if (!f.unexpected.empty() || !saveReplay.empty()) {
+    std::printf("monkey: its run is kept in %s: tinyday --replay %s\n", replayFile.c_str(), replayFile.c_str());
+  } else {
+    std::error_code ec;
+    std::filesystem::remove(replayFile, ec);
+  }
   return f.unexpected.empty() ? 0 : 1;
 }

@@ -126,6 +126,23 @@ TEST_F(ReplayRun, SoundOffSessionReplaysSilentWithTheSettingsItWrote) {
   EXPECT_FALSE(fs::exists(dir / "data" / "settings.db")) << "a replay keeps its settings to itself";
 }
 
+// A monkey run that meets an error line keeps its recording and says where;
+// the replay plays it to the same end, the same error line included.
+TEST_F(ReplayRun, MonkeyKeepsTheRunOfAFailureAndItReplays) {
+  const fs::path kept = dir / "monkey.rec";
+  ASSERT_EQ(Run(std::string(TINYDAY_MONKEY_EXE) + " --touches 30 --seed 4 --quiet --scene Home --scene NoSuchScene" +
+                " --save-replay " + kept.string()),
+            1);
+  EXPECT_NE(out.find("UNEXPECTED NoSuchScene: the scene did not load"), std::string::npos) << out;
+  EXPECT_NE(out.find("its run is kept in " + kept.string() + ": tinyday --replay " + kept.string()), std::string::npos) << out;
+  std::string error;
+  auto recording = engine::ReadRecording(kept, error);
+  ASSERT_TRUE(recording && recording->end) << error;
+  EXPECT_EQ(Replay(kept), 0) << out << err;
+  EXPECT_NE(out.find(Finished(recording->end->frame, "Home")), std::string::npos) << out;
+  EXPECT_NE(err.find("scene \"NoSuchScene\" not found"), std::string::npos) << err;
+}
+
 // Every fault names itself on an error line, the run exits non-zero, and the
 // settings in the data folder are left as they were.
 TEST_F(ReplayRun, BrokenRecordingsAreRefusedAndTouchNoSettings) {
