@@ -1,0 +1,132 @@
+#include "game/levels/level2/DonHocsinh.h"
+
+#include "engine/core/World.h"
+#include "engine/tween/Tween.h"
+#include "game/base/Guarded.h"
+#include "game/base/ObjectParts.h"
+#include "game/effects/EffDoneAction.h"
+#include "game/levels/kit/LevelSteps.h"
+#include "game/shell/SoundEffect.h"
+
+namespace game {
+
+namespace {
+constexpr float kArriveX = 4.35f;
+constexpr float kArriveSeconds = 5.f;
+constexpr float kCameraAfter = 2.f;
+constexpr float kCameraX = 2.6f;
+constexpr float kCameraSeconds = 3.f;
+constexpr float kBoardSeconds = 3.f;
+const engine::Vec2 kSeatedScale{0.4f, 0.4f};
+const engine::Vec2 kAboveSeat{0, 0.25f};
+constexpr float kLeaveAfterSeated = 2.f;
+constexpr float kLeaveX = 6.35f;
+constexpr float kLeaveSeconds = 3.f;
+constexpr float kInsideAfterLeaving = 2.8f;
+constexpr int kDriving = 1;
+constexpr int kStanding = 2;
+}  // namespace
+
+void DonHocsinh::Drive(float toX, float seconds, bool thenStand) {
+  engine::GameObject* bus = Bus.Get();
+  if (!bus) return;
+  StartLoop(Object(), audioBusMove);
+  SetAnimatorState(*bus, kDriving);
+  auto tween = engine::Tween::MoveLocal(*bus, {toX, bus->LocalPosition().y}, seconds);
+  if (thenStand) tween.OnComplete(Guarded(*this, [](DonHocsinh& me) { me.BusMoveDone(); }));
+}
+
+void DonHocsinh::MoveBus() {
+  Drive(kArriveX, kArriveSeconds, true);
+  Invoke(&DonHocsinh::CameraMove, kCameraAfter);
+}
+
+void DonHocsinh::CameraMove() {
+  engine::GameObject* camera = Camera.Get();
+  if (!camera) return;
+  // The target keeps the camera's world height: the camera has no parent here.
+  engine::Tween::MoveLocal(*camera, {kCameraX, camera->Position().y}, kCameraSeconds);
+}
+
+void DonHocsinh::BusMoveDone() {
+  if (auto* bus = Bus.Get()) SetAnimatorState(*bus, kStanding);
+  ActivateNext(Justin);
+}
+
+void DonHocsinh::Board(engine::ObjectRef& child, const engine::ObjectRef& seat, void (DonHocsinh::*done)()) {
+  engine::GameObject* walker = child.Get();
+  engine::GameObject* twin = seat.Get();
+  if (!walker || !twin) return;
+  SetColliderEnabled(*walker, false);
+  engine::Tween::Scale(*walker, kSeatedScale, kBoardSeconds);
+  engine::Tween::Move(*walker, twin->Position() + kAboveSeat, kBoardSeconds)
+      .OnComplete(Guarded(*this, [done](DonHocsinh& me) { (me.*done)(); }));
+}
+
+void DonHocsinh::Seated(engine::ObjectRef& child, const engine::ObjectRef& seat) {
+  DestroyIfThere(child);
+  SetActiveIfThere(seat, true);
+  if (auto* e = effManager.Get()) e->CreatEff(seat.Get());
+  if (auto* s = soundplay.Get()) s->PlayAudioFinishAction();
+}
+
+void DonHocsinh::SelectJustin() {
+  Board(Justin, JustinInBus, &DonHocsinh::JustinMoveDone);
+  ActivateNext(Bella);
+}
+
+void DonHocsinh::SelectBella() {
+  Board(Bella, BellaInBus, &DonHocsinh::BellaMoveDone);
+  ActivateNext(Ivy);
+}
+
+void DonHocsinh::SelectIvy() { Board(Ivy, IvyInBus, &DonHocsinh::IvyMoveDone); }
+
+void DonHocsinh::JustinMoveDone() { Seated(Justin, JustinInBus); }
+void DonHocsinh::BellaMoveDone() { Seated(Bella, BellaInBus); }
+
+void DonHocsinh::IvyMoveDone() {
+  Seated(Ivy, IvyInBus);
+  Invoke(&DonHocsinh::MoveBusNext, kLeaveAfterSeated);
+}
+
+void DonHocsinh::MoveBusNext() {
+  // The bus keeps driving (state 1) until group 1 goes, before the drive ends.
+  Drive(kLeaveX, kLeaveSeconds, false);
+  Invoke(&DonHocsinh::MoveBusNextDone, kInsideAfterLeaving);
+}
+
+void DonHocsinh::MoveBusNextDone() {
+  if (auto* camera = Camera.Get()) camera->SetPosition({0, 0});
+  SetActiveIfThere(Gr2, true);
+  DestroyIfThere(Gr1);
+}
+
+void DonHocsinh::Reflect(engine::TypeBuilder<DonHocsinh>& t) {
+  t.Field("Camera", &DonHocsinh::Camera);
+  t.Field("Bus", &DonHocsinh::Bus);
+  t.Field("Ivy", &DonHocsinh::Ivy);
+  t.Field("Bella", &DonHocsinh::Bella);
+  t.Field("Justin", &DonHocsinh::Justin);
+  t.Field("IvyInBus", &DonHocsinh::IvyInBus);
+  t.Field("BellaInBus", &DonHocsinh::BellaInBus);
+  t.Field("JustinInBus", &DonHocsinh::JustinInBus);
+  t.Field("Gr2", &DonHocsinh::Gr2);
+  t.Field("Gr1", &DonHocsinh::Gr1);
+  t.Field("audioBusMove", &DonHocsinh::audioBusMove);
+  t.Field("soundplay", &DonHocsinh::soundplay);
+  t.Field("effManager", &DonHocsinh::effManager);
+  t.Method("MoveBus", &DonHocsinh::MoveBus);
+  t.Method("CameraMove", &DonHocsinh::CameraMove);
+  t.Method("BusMoveDone", &DonHocsinh::BusMoveDone);
+  t.Method("SelectJustin", &DonHocsinh::SelectJustin);
+  t.Method("SelectBella", &DonHocsinh::SelectBella);
+  t.Method("SelectIvy", &DonHocsinh::SelectIvy);
+  t.Method("JustinMoveDone", &DonHocsinh::JustinMoveDone);
+  t.Method("BellaMoveDone", &DonHocsinh::BellaMoveDone);
+  t.Method("IvyMoveDone", &DonHocsinh::IvyMoveDone);
+  t.Method("MoveBusNext", &DonHocsinh::MoveBusNext);
+  t.Method("MoveBusNextDone", &DonHocsinh::MoveBusNextDone);
+}
+
+}  // namespace game

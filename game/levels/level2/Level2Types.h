@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers level 2's script types by the names its scene uses.
+void RegisterLevel2Types();
+}  // namespace game

@@ -1,0 +1,134 @@
+#include "game/levels/level2/Lv2Groups.h"
+
+#include "engine/core/World.h"
+#include "engine/tween/Tween.h"
+#include "game/base/Guarded.h"
+#include "game/base/ObjectParts.h"
+#include "game/characters/BabyControl.h"
+#include "game/effects/EffDoneAction.h"
+#include "game/interaction/ActiveToPlay.h"
+#include "game/levels/kit/LevelSteps.h"
+#include "game/shell/FinishScreen.h"
+
+namespace game {
+
+namespace {
+const engine::Vec2 kDriveCameraFrom{8, 0};
+constexpr float kDriveCameraTo = 11.8f;
+constexpr float kSchoolX = 11.f;
+constexpr float kDriveSeconds = 5.f;
+const engine::Vec2 kInside{0, 0};
+constexpr float kNextGroupAfter = 2.5f;
+const engine::Vec2 kAtSchool{11.8f, 0};
+constexpr float kWalkSeconds = 3.f;
+constexpr float kFinishAfter = 4.f;
+constexpr int kDriving = 1;
+constexpr int kStanding = 2;
+}  // namespace
+
+void lv2_gr3::Start() {
+  if (auto* camera = Camera.Get()) camera->SetLocalPosition(kDriveCameraFrom);
+  CameraMove();
+  MoveBus();
+}
+
+void lv2_gr3::CameraMove() {
+  engine::GameObject* camera = Camera.Get();
+  if (!camera) return;
+  engine::Tween::MoveLocal(*camera, {kDriveCameraTo, camera->LocalPosition().y}, kDriveSeconds);
+}
+
+void lv2_gr3::MoveBus() {
+  engine::GameObject* bus = Bus.Get();
+  if (!bus) return;
+  StartLoop(Object(), audioBusMove);
+  SetAnimatorState(*bus, kDriving);
+  engine::Tween::MoveLocal(*bus, {kSchoolX, bus->LocalPosition().y}, kDriveSeconds)
+      .OnComplete(Guarded(*this, [](lv2_gr3& me) { me.BusMoveDone(); }));
+}
+
+void lv2_gr3::BusMoveDone() {
+  if (auto* bus = Bus.Get()) SetAnimatorState(*bus, kStanding);
+  SetActiveIfThere(Gr4, true);
+  if (auto* camera = Camera.Get()) camera->SetLocalPosition(kInside);
+  DestroyIfThere(Gr3);
+}
+
+void lv2_gr3::Reflect(engine::TypeBuilder<lv2_gr3>& t) {
+  t.Field("Camera", &lv2_gr3::Camera);
+  t.Field("Bus", &lv2_gr3::Bus);
+  t.Field("Gr4", &lv2_gr3::Gr4);
+  t.Field("Gr3", &lv2_gr3::Gr3);
+  t.Field("audioBusMove", &lv2_gr3::audioBusMove);
+  t.Method("CameraMove", &lv2_gr3::CameraMove);
+  t.Method("MoveBus", &lv2_gr3::MoveBus);
+  t.Method("BusMoveDone", &lv2_gr3::BusMoveDone);
+}
+
+void lv2_gr4::Start() {
+  if (auto* camera = Cam.Get()) camera->SetPosition(kInside);
+}
+
+void lv2_gr4::CallNext() { Invoke(&lv2_gr4::NextGr, kNextGroupAfter); }
+
+void lv2_gr4::NextGr() {
+  SetActiveIfThere(Gr5, true);
+  GetWorld().Destroy(&Object());
+}
+
+void lv2_gr4::Reflect(engine::TypeBuilder<lv2_gr4>& t) {
+  t.Field("Gr5", &lv2_gr4::Gr5);
+  t.Field("Cam", &lv2_gr4::Cam);
+  t.Method("CallNext", &lv2_gr4::CallNext);
+  t.Method("NextGr", &lv2_gr4::NextGr);
+}
+
+void MoDayantoan::Open() {
+  if (auto* baby = BabyControl.Get()) baby->Smile();
+  if (auto* next = DayantoanNext.Get()) next->Active();
+  else if (auto* group = lv2gr4.Get()) group->CallNext();
+  if (auto* e = EffManager.Get()) e->CreatEff(&Object());
+  SetActiveIfThere(Dayantoan_Open, true);
+  GetWorld().Destroy(&Object());
+}
+
+void MoDayantoan::Reflect(engine::TypeBuilder<MoDayantoan>& t) {
+  t.Field("EffManager", &MoDayantoan::EffManager);
+  t.Field("BabyControl", &MoDayantoan::BabyControl);
+  t.Field("DayantoanNext", &MoDayantoan::DayantoanNext);
+  t.Field("Dayantoan_Open", &MoDayantoan::Dayantoan_Open);
+  t.Field("lv2gr4", &MoDayantoan::lv2gr4);
+  t.Method("Open", &MoDayantoan::Open);
+}
+
+void lv2_gr5::Start() {
+  if (auto* camera = Cam.Get()) camera->SetLocalPosition(kAtSchool);
+  const std::pair<engine::ObjectRef*, engine::ObjectRef*> walks[] = {
+      {&IvyInBus, &IvyInSchool}, {&BellaInBus, &BellaInSchool}, {&JustinInBus, &JustinInSchool}};
+  for (auto [child, mark] : walks) {
+    engine::GameObject* c = child->Get();
+    engine::GameObject* m = mark->Get();
+    if (!c || !m) continue;
+    engine::Tween::Move(*c, m->Position(), kWalkSeconds).SetEase(engine::Ease::Linear);
+    engine::Tween::Scale(*c, m->LocalScale(), kWalkSeconds).SetEase(engine::Ease::Linear);
+  }
+  Invoke(&lv2_gr5::Finish, kFinishAfter);
+}
+
+void lv2_gr5::Finish() {
+  if (auto* f = finishsc.Get()) f->Finish();
+}
+
+void lv2_gr5::Reflect(engine::TypeBuilder<lv2_gr5>& t) {
+  t.Field("Cam", &lv2_gr5::Cam);
+  t.Field("IvyInBus", &lv2_gr5::IvyInBus);
+  t.Field("BellaInBus", &lv2_gr5::BellaInBus);
+  t.Field("JustinInBus", &lv2_gr5::JustinInBus);
+  t.Field("IvyInSchool", &lv2_gr5::IvyInSchool);
+  t.Field("BellaInSchool", &lv2_gr5::BellaInSchool);
+  t.Field("JustinInSchool", &lv2_gr5::JustinInSchool);
+  t.Field("finishsc", &lv2_gr5::finishsc);
+  t.Method("Finish", &lv2_gr5::Finish);
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+// Level 2, the school bus, from its scene file to the finish popup: the
+// boarding, the belts, the three wishes and hand-overs, the children calmed,
+// the shape popup, the drive, the belts opened and the walk into school.
+#include "engine/core/World.h"
+#include "tests/support/LevelFixture.h"
+
+namespace {
+
+struct Level2 : testsupport::LevelFixture {
+  Level2() : LevelFixture(2) {}
+  engine::Vec2 Camera() { return Get("Level/Main Camera").Position(); }
+  bool On(const std::string& path) { return Exists(path) && Get(path).ActiveInHierarchy(); }
+  void ExpectCamera(float x, float y) {
+    EXPECT_NEAR(Camera().x, x, 0.02);
+    EXPECT_NEAR(Camera().y, y, 0.02);
+  }
+};
+
+TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
+  // Group 1: the bus comes and the children board in turn.
+  Step("the bus arrives", [&] { return State(Get("gr1/Bus")) == 2; }, 7);
+  EXPECT_NEAR(Get("gr1/Bus").LocalPosition().x, 4.35, 0.01);
+  ExpectCamera(2.6f, 0);
+  EXPECT_FALSE(Touchable(Get("gr1/Bella")));
+  for (const char* who : {"Justin", "Bella", "Ivy"}) {
+    auto& child = Get(std::string("gr1/") + who);
+    Step(std::string(who) + " may board", [&] { return Touchable(child); }, 1);
+    Tap(child);
+  }
+  Step("Ivy is seated", [&] { return On("gr1/Bus/IvyInBus"); }, 4);
+  Step("the inside of the bus", [&] { return On("gr2"); }, 6);
+  EXPECT_NEAR(Now() - At("Ivy is seated"), 2.0 + 2.8, 0.1);
+  EXPECT_FALSE(Exists("gr1"));
+  ExpectCamera(0, 0);
+
+  // Group 2: the belts, one child after the other.
+  for (const char* who : {"Ivy", "Justin", "Bella"}) {
+    auto& belt = Get(std::string("gr2/Belt") + who);
+    Step(std::string(who) + "'s belt waits", [&] { return Touchable(belt); }, 8);
+    Tap(belt);
+    Tap(belt);  // a second tap does nothing: the belt is being fastened
+    Step(std::string(who) + "'s belt is fastened",
+         [&] { return Get(std::string("gr2/Belt") + who + "/Dai3").LocalRotation() == 10.f; }, 3);
+  }
+  // The wishes and hand-overs: the doll, the phone, the sweet.
+  const std::pair<const char*, const char*> wishes[] = {{"Doll", "Ivy"}, {"Phone", "Justin"}, {"Candy", "Bella"}};
+  for (auto [thing, who] : wishes) {
+    auto& item = Get(std::string("gr2/") + thing);
+    Step(std::string(who) + " wants the " + thing, [&] { return Touchable(item); }, 9);
+    Drag(item, Get(std::string("gr2/") + (std::string(who) == "Justin" ? "JustinSeat/" : "") + who + "/Lap"), 0.8f);
+    Step(std::string(who) + " has the " + thing, [&] { return !item.ActiveSelf(); }, 1);
+  }
+  EXPECT_GT(At("Justin wants the Phone"), At("Ivy has the Doll"));
+  EXPECT_GT(At("Bella wants the Candy"), At("Justin has the Phone"));
+  EXPECT_EQ(State(Get("gr2/Bella")), 2);
+  // The children misbehave and are calmed in turn.
+  Step("Ivy tosses her doll", [&] { return State(Get("gr2/Ivy")) == 3; }, 5);
+  // The sweet lands during the drag, up to its 0.8 s before the step is seen.
+  EXPECT_NEAR(At("Ivy tosses her doll") - At("Bella has the Candy"), 3.6, 0.45);
+  Step("Justin dances", [&] { return State(Get("gr2/JustinSeat/Justin")) == 5; }, 2);
+  Step("Ivy may be calmed", [&] { return Touchable(Get("gr2/Ivy")); }, 5);
+  Tap(Get("gr2/Ivy"));
+  Step("Justin may be calmed", [&] { return Touchable(Get("gr2/JustinSeat/Justin")); }, 1);
+  Tap(Get("gr2/JustinSeat/Justin"));
+  auto& again = Get("gr2/BeltJustinAgain");
+  Step("Justin's belt waits again", [&] { return Touchable(again); }, 4);
+  Tap(again);
+  Step("Bella may be calmed", [&] { return Touchable(Get("gr2/Bella")); }, 5);
+  Tap(Get("gr2/Bella"));
+  Step("the teacher steps in", [&] { return On("gr2/PopupMolly"); }, 7);
+  // The shape popup.
+  auto& icon = Get("gr2/IconXephinh");
+  Step("the shapes wait", [&] { return Touchable(icon); }, 10);
+  Tap(icon);
+  Step("the shape popup opens", [&] { return On("gr2/PopupXephinh"); }, 1);
+  Hold(1.2f);
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    // The outline goes when its shape arrives: aim at where it is, not at it.
+    const engine::Vec2 place = Get("gr2/PopupXephinh/Panel/Place" + n).Position();
+    Drag(Get("gr2/PopupXephinh/Panel/Shape" + n), place, 0.8f);
+    Hold(0.3f);
+  }
+  Step("the drive to school", [&] { return On("gr3"); }, 6);
+  EXPECT_FALSE(Exists("gr2"));
+  game.RunFrames(1);  // the group puts the camera in place when it starts
+  EXPECT_NEAR(Camera().x, 8, 0.05);  // and pans from there
+
+  // Group 3: no input; group 4: the belts open.
+  Step("the bus is at school", [&] { return On("gr4"); }, 6);
+  EXPECT_NEAR(At("the bus is at school") - At("the drive to school"), 5.0, 0.1);
+  ExpectCamera(0, 0);
+  for (const char* who : {"Ivy", "Justin", "Bella"}) {
+    auto& belt = Get(std::string("gr4/Belt") + who);
+    Step(std::string(who) + "'s belt may open", [&] { return Touchable(belt); }, 8);
+    Tap(belt);
+  }
+  Step("the walk into school", [&] { return On("gr5"); }, 4);
+  EXPECT_FALSE(Exists("gr4"));
+  game.RunFrames(1);
+  ExpectCamera(11.8f, 0);
+  EXPECT_NEAR(FinishPopupShows(5) - At("the walk into school"), 4.0, 0.1);
+}
+
+}  // namespace
