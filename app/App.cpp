@@ -23,6 +23,7 @@
 #include "engine/scene/Checker.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Game.h"
+#include "game/autoplay/Autoplayer.h"
 #include "game/base/Settings.h"
 #include "engine/input/Input.h"
 
@@ -166,6 +167,12 @@ int Run(const Options& options) {
     std::optional<engine::Replayer> replayer;
     // A missing or broken start scene has said so in an error line; running on
     // an empty world would only hide the typo.
+    game::Autoplayer* autoplayer = nullptr;
+    if (options.autoplay) {
+      game::AutoplayOptions play;
+      play.report = [](const std::string& line) { std::printf("%s\n", line.c_str()), std::fflush(stdout); };
+      autoplayer = game::InstallAutoplayer(world, play);
+    }
     bool started = code == 0;
     if (started && replay) {
       replayer.emplace(world, *replay);
@@ -200,6 +207,10 @@ int Run(const Options& options) {
       if (captureWanted) render->CaptureNextFrame();  // every frame: the last one kept is the last drawn
       world.Frame(fixedStep ? step : real);
       if (frame == 0 && render->Renderer()) LogSinceStart("first frame presented");
+      if (autoplayer && (autoplayer->DayOver() || autoplayer->Stuck())) {
+        if (autoplayer->Stuck()) code = 1;
+        break;
+      }
       // Without vsync (software renderer, headless real-time runs) do not spin.
       if (paced) {
         double spent = (SDL_GetPerformanceCounter() - now) / ticks;

@@ -14,7 +14,8 @@ template <class T> bool Number(std::string_view text, T& out) {
 const char* Usage() {
   return "usage: tinyday [--scene NAME] [--headless] [--frames N | --seconds S] [--screenshot FILE.png]\n"
          "               [--check] [--data-dir DIR] [--asset-root DIR]... [--unlock-all]\n"
-         "               [--verbose] [--record FILE] [--replay FILE]\n";
+         "               [--verbose] [--record FILE] [--replay FILE] [--autoplay]
+";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -35,6 +36,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (flag == "--check") o.check = true;
     else if (flag == "--unlock-all") o.unlockAll = true;
     else if (flag == "--verbose") o.verbose = true;
+    else if (flag == "--autoplay") o.autoplay = true;
     else if (flag == "--help" || flag == "-h") o.help = true;
     else if (flag == "--scene") {
       if (!value(v)) return std::nullopt;
@@ -71,6 +73,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (!o.replay.empty() && (sceneGiven || o.unlockAll || o.FixedStep())) {
     error = "--replay plays the recorded run's own scene, settings and length: no --scene, --unlock-all, --frames or --seconds";
+    return std::nullopt;
+  }
+  if (!o.replay.empty() && o.autoplay) {
+    error = "--autoplay and --replay both play the game: give one of them";
     return std::nullopt;
   }
   if (!o.replay.empty() && o.replay == o.record) {

@@ -21,8 +21,10 @@ struct Options {
   std::string record;      // write the run's input to this file, to replay it
   std::string replay;      // play a recorded run again, from its own seed, settings and scene
   bool help = false;
+  bool autoplay = false;   // play by the hints (game/autoplay), from the start scene to the end of the day
 
-  bool FixedStep() const { return frames >= 0 || seconds >= 0; }
+  // Headless autoplay runs as fast as it can, in simulated time.
+  bool FixedStep() const { return frames >= 0 || seconds >= 0 || (autoplay && headless); }
 };
 
 // Parses argv; an unknown flag or a bad value is a message in `error`.

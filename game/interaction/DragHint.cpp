@@ -28,6 +28,12 @@ engine::Vec2 DragHint::TripEnd() const {
   return to->Position() + beside + targetOffset;
 }
 
+engine::Vec2 DragHint::Landing() const {
+  engine::GameObject* item = Object().Parent();
+  engine::Vec2 at = item ? item->Position() : RestWorld();
+  return at + (TripEnd() - RestWorld());
+}
+
 void DragHint::Update() {
   const float trip = restSeconds + travelSeconds + arriveSeconds;
   clock += GetWorld().Time().deltaTime;

@@ -28,6 +28,9 @@ class DragHint : public engine::Component {
 
   // Where a trip's end lies now, in world units (the rest place when there is no target).
   engine::Vec2 TripEnd() const;
+  // Where the item lands when it is carried the way the hint goes (where it
+  // is now when there is no target).
+  engine::Vec2 Landing() const;
 
  private:
   engine::Vec2 RestWorld() const;

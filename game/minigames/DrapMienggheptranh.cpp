@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/effects/EffDoneAction.h"
+#include "game/interaction/NextPieceHint.h"
 #include "game/minigames/PopupGheptranh.h"
 #include "game/minigames/PopupPanel.h"
 
@@ -23,6 +24,7 @@ void DrapMienggheptranh::OnTriggerEnter2D(engine::Collider2D& other) {
   PraisePiece(soundplay.Get(), babycontrol.Get());
   if (auto* e = effManager.Get()) e->CreatEff(&slot->Object());
   if (auto* p = popupControl.Get()) p->DoneStepIndex(indexStep);
+  ShowNextPieceHint(Object());
   GetWorld().Destroy(&Object());
 }
 

@@ -33,13 +33,15 @@ void PopupLamPizza::Start() {
   if (auto* r = root.Get()) GrowPanel(*r, kPanelSeconds, engine::Ease::Linear);
 }
 
-void PopupLamPizza::AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown) {
+void PopupLamPizza::AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown, std::size_t bowl) {
   PraisePiece(soundplay.Get(), babycontrol.Get());
   if (auto* e = effmanager.Get()) e->CreatEff(&Object());
   if (!Full(pieces, shown)) {
     if (auto* piece = pieces[static_cast<std::size_t>(shown)].Get()) piece->SetActive(true);
     ++shown;
   }
+  if (Full(pieces, shown) && bowl < BowlHints.size())
+    if (auto* hand = BowlHints[bowl].Get()) hand->SetActive(false);
   if (!doneWoken && Full(NguyenlieuThit, indexThitShowCurrent) && Full(NguyenlieuRau, indexRauShowCurrent) &&
       Full(NguyenlieuPhugia, indexPhugiaShowCurrent)) {
     doneWoken = true;
@@ -47,9 +49,9 @@ void PopupLamPizza::AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown)
   }
 }
 
-void PopupLamPizza::ShowNguyenlieuThit() { AddPiece(NguyenlieuThit, indexThitShowCurrent); }
-void PopupLamPizza::ShowNguyenlieuRau() { AddPiece(NguyenlieuRau, indexRauShowCurrent); }
-void PopupLamPizza::ShowNguyenlieuPhugia() { AddPiece(NguyenlieuPhugia, indexPhugiaShowCurrent); }
+void PopupLamPizza::ShowNguyenlieuThit() { AddPiece(NguyenlieuThit, indexThitShowCurrent, 0); }
+void PopupLamPizza::ShowNguyenlieuRau() { AddPiece(NguyenlieuRau, indexRauShowCurrent, 1); }
+void PopupLamPizza::ShowNguyenlieuPhugia() { AddPiece(NguyenlieuPhugia, indexPhugiaShowCurrent, 2); }
 
 void PopupLamPizza::ClosePopup() {
   if (closing) return;
@@ -86,6 +88,7 @@ void PopupLamPizza::Reflect(engine::TypeBuilder<PopupLamPizza>& t) {
   t.Field("PizzaForJustin", &PopupLamPizza::PizzaForJustin);
   t.Field("PizzaForBella", &PopupLamPizza::PizzaForBella);
   t.Field("BtDone", &PopupLamPizza::BtDone);
+  t.Field("BowlHints", &PopupLamPizza::BowlHints);
   t.Field("indexThitShowCurrent", &PopupLamPizza::indexThitShowCurrent);
   t.Field("indexRauShowCurrent", &PopupLamPizza::indexRauShowCurrent);
   t.Field("indexPhugiaShowCurrent", &PopupLamPizza::indexPhugiaShowCurrent);

@@ -6,7 +6,9 @@
 // done button wakes (BtDone, optional); ClosePopup (called by name from it)
 // switches both pizzas on, shrinks the panel with a turn, wakes Justin's pizza,
 // zooms the view back and removes the popup. The popup never decides by
-// itself that the pizza is finished.
+// itself that the pizza is finished. Each bowl's pointing hand (BowlHints,
+// in the order meat, vegetables, extras) goes once its kind is full, so the
+// hands show only the bowls that still have something for the pizza.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -34,6 +36,7 @@ class PopupLamPizza : public engine::Component {
   engine::ObjectRef PizzaForJustin;  // carries ActiveToPlay
   engine::ObjectRef PizzaForBella;
   engine::ObjectRef BtDone;  // carries ActiveToPlay; woken once every kind is full
+  std::vector<engine::ObjectRef> BowlHints;
   int indexThitShowCurrent = 0;
   int indexRauShowCurrent = 0;
   int indexPhugiaShowCurrent = 0;
@@ -50,7 +53,7 @@ class PopupLamPizza : public engine::Component {
   static void Reflect(engine::TypeBuilder<PopupLamPizza>& t);
 
  private:
-  void AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown);
+  void AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown, std::size_t bowl);
   bool closing = false;
   bool doneWoken = false;
 };

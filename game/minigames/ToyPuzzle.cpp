@@ -8,6 +8,7 @@
 #include "game/characters/CharControl.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/DrapItem.h"
+#include "game/interaction/NextPieceHint.h"
 #include "game/minigames/DrapMienggheptranh.h"
 #include "game/minigames/PopupPanel.h"
 
@@ -67,6 +68,7 @@ void ToyPuzzlePiece::OnTriggerEnter2D(engine::Collider2D& other) {
   slot->SetEnabled(false);
   ShowSlotPicture(slot->Object());
   if (auto* p = Popup()) p->DoneStep(index, &slot->Object());
+  ShowNextPieceHint(Object());
   GetWorld().Destroy(&Object());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/HintList.h"
 #include "game/minigames/PopupGhepHoa.h"
@@ -42,11 +43,24 @@ void DrapKeo::OnTriggerEnter2D(engine::Collider2D& other) {
   Object().SetActive(false);
 }
 
+void DrapKeo::AimHintAtNextSpot() {
+  auto* drag = GetComponent<DrapItem>();
+  engine::GameObject* hand = drag ? drag->Help1.Get() : nullptr;
+  auto* hint = hand ? hand->GetComponent<DragHint>() : nullptr;
+  if (!hint) return;
+  for (const auto* spot : {&Target1, &Target2, &Target3})
+    if (StillOn(*spot)) {
+      hint->target = &spot->Get()->Object();
+      return;
+    }
+}
+
 bool DrapKeo::SpotsLeft() const { return StillOn(Target1) || StillOn(Target2) || StillOn(Target3); }
 
 void DrapKeo::CheckActive() {
   if (auto* s = soundplay.Get()) s->PlayAudioFinishAction();
   if (SpotsLeft()) {
+    AimHintAtNextSpot();
     if (auto* a = GetComponent<ActiveToPlay>()) a->Active();
     return;
   }

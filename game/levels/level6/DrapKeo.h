@@ -7,6 +7,7 @@
 // the scissors wake for the next spot, or, with every spot cut, the trimmed
 // flower replaces the old one and the popup's next step wakes. A flower with
 // fewer spots has the missing spots' colliders switched off in the scene.
+// The scissors' drag hint shows the way to the first spot still to cut.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
@@ -25,10 +26,13 @@ class DrapKeo : public engine::Component {
   engine::Ref<PopupGhepHoa> popupcontrol;
   engine::Ref<SoundEffect> soundplay;
 
+  void Start() override { AimHintAtNextSpot(); }
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void CheckActive();
   // True while any spot is still to cut.
   bool SpotsLeft() const;
+  // Points the scissors' drag hint at the first spot still to cut.
+  void AimHintAtNextSpot();
 
   static void Reflect(engine::TypeBuilder<DrapKeo>& t);
 };
