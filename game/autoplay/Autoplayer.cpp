@@ -1,17 +1,20 @@
 #include "game/autoplay/Autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SimulatedAdsProvider.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "game/interaction/DragHint.h"
+#include "game/interaction/RubHint.h"
 #include "game/interaction/VisibleHints.h"
 #include "game/shell/NextLevelHelper.h"
 #include "game/shell/PopupFinishScreen.h"
@@ -26,6 +29,9 @@ constexpr float kDragSeconds = 0.8f;  // carrying an item
 constexpr int kDragSteps = 12;
 constexpr float kDragHold = 0.2f;     // the item rests on its place before the finger lifts
 constexpr float kAfterDrag = 0.8f;
+constexpr float kRubSpeed = 4.f;      // world units a second, a child's brisk rub
+constexpr int kRubPasses = 8;         // over the whole path, before the finger lifts to look
+constexpr float kAfterRub = 0.8f;
 constexpr float kShellPatience = 3.f; // a shell button pressed, then this long before pressing again
 
 bool Shows(const engine::GameObject* o) { return o && !o->IsDestroyed() && o->ActiveInHierarchy(); }
@@ -74,12 +80,15 @@ void Autoplayer::EndOfFrame() {
   if (active != scene) EnterScene(active);
   std::vector<VisibleHint> hints = VisibleHints(world);
   Measure(world.Time().unscaledDeltaTime, !hints.empty());
+  if (world.FindComponentOfType<PopupFinishScreen>()) FinishLevel();
 
   if (waiting > 0) {
     waiting -= world.Time().unscaledDeltaTime;
     if (waiting > 1e-4f) return;
     waiting = 0;
   }
+  if (!touches.empty() && touches.front().stop && touches.front().stop())
+    while (!touches.empty() && touches.front().stop) touches.pop_front();
   if (!touches.empty()) {
     Touch next = std::move(touches.front());
     touches.pop_front();
@@ -159,7 +168,6 @@ bool Autoplayer::Act(const std::string& active) {
 
   // The finish popup: the next level, or home after the last one.
   for (auto* popup : world.FindComponentsOfType<PopupFinishScreen>()) {
-    FinishLevel();
     engine::ObjectId id = popup->Object().Id();
     if (seenHint != id) {
       seenHint = id, seenAt = now;
@@ -204,7 +212,17 @@ bool Autoplayer::Act(const std::string& active) {
   }
   if (now - seenAt < options.reactionSeconds) return true;
   seenHint = {};
+  followedInARow = hint.hint == lastFollowed ? followedInARow + 1 : 1;
+  lastFollowed = hint.hint;
+  if (followedInARow > options.repeatLimit) {
+    const engine::GameObject* thing = world.Find(hint.thing);
+    stuck = true;
+    engine::Log::Error("autoplay: the hint on \"" + (thing ? thing->Name() : std::string("?")) + "\" in \"" + active +
+                       "\" was followed " + std::to_string(options.repeatLimit) + " times in a row and its step never ended");
+    return true;
+  }
   if (hint.kind == HintKind::Drag) DragItem(hint.thing, hint.hint, hint.points.front());
+  else if (hint.kind == HintKind::Rub) Rub(hint.thing, hint.hint, hint.points);
   else TapObject(hint.thing, "taps a hinted thing");
   return true;
 }
@@ -265,6 +283,58 @@ void Autoplayer::DragItem(engine::ObjectId item, engine::ObjectId hint, engine::
   }
   touches.back().thenWait = kDragHold;
   touches.push_back({engine::PointerAction::Up, [this] { return finger; }, kAfterDrag});
+}
+
+void Autoplayer::Rub(engine::ObjectId tool, engine::ObjectId hint, std::vector<engine::Vec2> path) {
+  Begin("rubs with a hinted tool", tool);
+  const engine::Vec2 grab = path.front();
+  touches.push_back({engine::PointerAction::Down, [grab] { return grab; }, kFrame});
+  // The strokes are kept on the surface, so a view that zooms in as the tool
+  // is taken carries them along.
+  engine::GameObject* h = world.Find(hint);
+  RubHint* rub = h ? h->GetComponent<RubHint>() : nullptr;
+  engine::GameObject* s = rub ? rub->surface.Get() : nullptr;
+  const engine::ObjectId surface = s ? s->Id() : engine::ObjectId{};
+  if (s)
+    for (std::size_t i = 1; i < path.size(); ++i) path[i] = s->InverseTransformPoint(path[i]);
+  auto onSurface = [this, surface](engine::Vec2 local) {
+    engine::GameObject* o = world.Find(surface);
+    return o ? o->TransformPoint(local) : local;
+  };
+  // Done once the tool is put away: gone, switched off, or no longer touchable.
+  auto done = [this, tool] {
+    engine::GameObject* o = world.Find(tool);
+    if (!Shows(o)) return true;
+    for (auto* c : o->GetComponents<engine::Collider2D>())
+      if (c->Enabled()) return false;
+    return true;
+  };
+  // The tool goes through the path wherever on it the finger holds it.
+  auto move = [this, tool, done](std::function<engine::Vec2()> point) {
+    auto at = [this, tool, point = std::move(point)] {
+      engine::GameObject* o = world.Find(tool);
+      return o ? point() + (finger - o->Position()) : finger;
+    };
+    touches.push_back({engine::PointerAction::Move, std::move(at), kFrame, done});
+  };
+  auto stepsOver = [](engine::Vec2 from, engine::Vec2 to) {
+    return std::max(1, static_cast<int>(std::ceil((to - from).Length() / (kRubSpeed * kFrame))));
+  };
+  if (path.size() < 2) return touches.push_back({engine::PointerAction::Up, [this] { return finger; }, kAfterRub});
+  // To the first stroke, then the strokes, again and again from the first stroke.
+  for (int k = 1, n = stepsOver(grab, onSurface(path[1])); k <= n; ++k)
+    move([onSurface, grab, to = path[1], f = static_cast<float>(k) / static_cast<float>(n)] {
+      return engine::Vec2::Lerp(grab, onSurface(to), f);
+    });
+  for (int pass = 0; pass < kRubPasses; ++pass)
+    for (std::size_t i = pass == 0 ? 2 : 1; i < path.size(); ++i) {
+      const engine::Vec2 from = path[i == 1 ? path.size() - 1 : i - 1], to = path[i];
+      for (int k = 1, n = stepsOver(onSurface(from), onSurface(to)); k <= n; ++k)
+        move([onSurface, from, to, f = static_cast<float>(k) / static_cast<float>(n)] {
+          return onSurface(engine::Vec2::Lerp(from, to, f));
+        });
+    }
+  touches.push_back({engine::PointerAction::Up, [this] { return finger; }, kAfterRub});
 }
 
 void Autoplayer::Send(const Touch& touch) {

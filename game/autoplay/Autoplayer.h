@@ -1,7 +1,8 @@
 #pragma once
 // The autoplayer: plays the game as a child who does only what the hints show
 // (game/interaction/VisibleHints.h): it drags a hinted item where its hint
-// carries it, taps a hinted thing, closes a full-screen advert once its close
+// carries it, rubs with a hinted tool along its hint's path until the step is
+// done, taps a hinted thing, closes a full-screen advert once its close
 // button shows, presses the finish popup's next button (home after the last
 // level) and otherwise waits. With `shell` it also finds its way through the
 // screens around the levels as a child would: OK on the terms, play on the
@@ -37,6 +38,7 @@ struct AutoplayOptions {
   float reactionSeconds = 0.5f; // a hint shows this long before the child acts on it
   float stuckSeconds = 120.f;   // in one scene with nothing to do: the run is stuck
   float levelSeconds = 900.f;   // in one level without reaching its finish: stuck too
+  int repeatLimit = 30;         // the same hint followed this often in a row: its step never ends
   std::function<void(const std::string&)> report;  // default: info lines
 };
 
@@ -59,8 +61,8 @@ class Autoplayer : public engine::System {
   bool Enabled() const { return enabled; }
   // Home again after the last level's finish popup.
   bool DayOver() const { return dayOver; }
-  // Nothing to do for stuckSeconds, or a level not finished in levelSeconds:
-  // said in an error line once.
+  // Nothing to do for stuckSeconds, a level not finished in levelSeconds, or
+  // one hint followed repeatLimit times in a row: said in an error line once.
   bool Stuck() const { return stuck; }
   const std::vector<LevelFigures>& Levels() const { return levels; }
   int Actions() const { return actions; }
@@ -72,12 +74,16 @@ class Autoplayer : public engine::System {
     engine::PointerAction action;
     std::function<engine::Vec2()> at;  // world point, read when the touch is sent
     float thenWait = 0;                // seconds before the next touch
+    // When it holds as the touch is due, this touch and the ones after it
+    // that have one too are dropped (a rub ends once its step is done).
+    std::function<bool()> stop;
   };
   void Decide(const std::string& scene);
   bool Act(const std::string& scene);
   bool ActOnShell(const std::string& scene);
   void TapObject(engine::ObjectId id, const char* why);
   void DragItem(engine::ObjectId item, engine::ObjectId hint, engine::Vec2 grab);
+  void Rub(engine::ObjectId tool, engine::ObjectId hint, std::vector<engine::Vec2> path);
   void Begin(const char* what, engine::ObjectId thing);
   void Send(const Touch& touch);
   void Say(const std::string& line) const;
@@ -98,6 +104,8 @@ class Autoplayer : public engine::System {
   double lastActionEnd = 0;
   double silentSince = -1;
   engine::ObjectId seenHint;  // the hint being watched before acting
+  engine::ObjectId lastFollowed;
+  int followedInARow = 0;
   double seenAt = 0;
   std::vector<LevelFigures> levels;
   int actions = 0;

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DragHint.h"
+#include "game/interaction/RubHint.h"
 
 namespace game {
 namespace {
@@ -52,10 +53,18 @@ std::vector<VisibleHint> VisibleHints(const engine::World& world) {
     if (!Shows(item)) continue;
     out.push_back({HintKind::Drag, item->Id(), hint.Id(), {TouchPoint(*item), drag->Landing()}});
   }
+  for (auto* rub : world.ComponentsOfType<RubHint>()) {
+    const engine::GameObject& hint = rub->Object();
+    engine::GameObject* tool = rub->tool.Get();
+    if (rub->IsDestroyed() || !Shows(&hint) || !Shows(tool) || !Shows(rub->surface.Get())) continue;
+    std::vector<engine::Vec2> points = rub->RubPath();
+    points.front() = TouchPoint(*tool);
+    out.push_back({HintKind::Rub, tool->Id(), hint.Id(), std::move(points)});
+  }
   for (auto* step : world.ComponentsOfType<ActiveToPlay>()) {
     const engine::GameObject* help = step->Help.Get();
     if (step->IsDestroyed() || !Shows(help) || !Shows(&step->Object())) continue;
-    if (help->GetComponent<DragHint>()) continue;  // listed above, as a drag
+    if (help->GetComponent<DragHint>() || help->GetComponent<RubHint>()) continue;  // listed above
     out.push_back({HintKind::Tap, step->Object().Id(), help->Id(), {TouchPoint(step->Object())}});
   }
   return out;

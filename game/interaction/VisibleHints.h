@@ -3,7 +3,8 @@
 // components, so that whatever plays by hints (the autoplayer, a test) acts
 // only on what the screen shows:
 //   Drag  a DragHint that is on: its item to where the hint carries it;
-//   Tap   an ActiveToPlay whose Help is on and shows no drag: tap its object.
+//   Rub   a RubHint that is on: take its tool and rub along its RubPath();
+//   Tap   an ActiveToPlay whose Help is on and shows no drag or rub: tap its object.
 // Points are world units; a canvas element's are its centre seen through the
 // main camera, so one conversion serves both.
 #include <vector>
@@ -18,13 +19,14 @@ class GameObject;
 
 namespace game {
 
-enum class HintKind { Drag, Tap };
+enum class HintKind { Drag, Rub, Tap };
 
 struct VisibleHint {
   HintKind kind = HintKind::Tap;
-  engine::ObjectId thing;  // what the finger takes hold of (the item, the tapped object)
+  engine::ObjectId thing;  // what the finger takes hold of (the item, the rub tool, the tapped object)
   engine::ObjectId hint;   // the hint object that shows it
   // Drag: {where to take hold of the item, where the item must land};
+  // Rub: {where to take hold of the tool, then RubPath() from its second point};
   // Tap: {where to tap}.
   std::vector<engine::Vec2> points;
 };

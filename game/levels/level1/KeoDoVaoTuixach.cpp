@@ -6,6 +6,7 @@
 #include "game/characters/CharControl.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/DrapItem.h"
+#include "game/interaction/NextPieceHint.h"
 #include "game/minigames/PopupXepdo.h"
 #include "game/shell/SoundEffect.h"
 
@@ -28,6 +29,7 @@ void KeoDoVaoTuixach::OnTriggerEnter2D(engine::Collider2D& other) {
   }
   if (auto* e = effManager.Get()) e->CreatEff(&place);
   if (auto* p = popupControl.Get()) p->DoneStepIndex(indexStep);
+  ShowNextPieceHint(Object());
 }
 
 void KeoDoVaoTuixach::Reflect(engine::TypeBuilder<KeoDoVaoTuixach>& t) {
