@@ -14,8 +14,7 @@ template <class T> bool Number(std::string_view text, T& out) {
 const char* Usage() {
   return "usage: tinyday [--scene NAME] [--headless] [--frames N | --seconds S] [--screenshot FILE.png]\n"
          "               [--check] [--data-dir DIR] [--asset-root DIR]... [--unlock-all]\n"
-         "               [--verbose] [--record FILE] [--replay FILE] [--autoplay]
-";
+         "               [--verbose] [--record FILE] [--replay FILE] [--autoplay]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -71,12 +70,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       return std::nullopt;
     }
   }
-  if (!o.replay.empty() && (sceneGiven || o.unlockAll || o.FixedStep())) {
-    error = "--replay plays the recorded run's own scene, settings and length: no --scene, --unlock-all, --frames or --seconds";
-    return std::nullopt;
-  }
   if (!o.replay.empty() && o.autoplay) {
     error = "--autoplay and --replay both play the game: give one of them";
+    return std::nullopt;
+  }
+  if (!o.replay.empty() && (sceneGiven || o.unlockAll || o.FixedStep())) {
+    error = "--replay plays the recorded run's own scene, settings and length: no --scene, --unlock-all, --frames or --seconds";
     return std::nullopt;
   }
   if (!o.replay.empty() && o.replay == o.record) {
