@@ -13,12 +13,14 @@ bool HasEnabledCollider(const engine::GameObject& o) {
 }
 }  // namespace
 
-void ShowNextPieceHint(const engine::GameObject& placed) {
-  const engine::GameObject* parent = placed.Parent();
-  if (!parent) return;
+void ShowNextPieceHintBeside(const engine::GameObject& placed) {
+  if (const engine::GameObject* parent = placed.Parent()) ShowNextPieceHint(*parent, &placed);
+}
+
+void ShowNextPieceHint(const engine::GameObject& parent, const engine::GameObject* placed) {
   engine::GameObject* next = nullptr;
-  for (engine::GameObject* piece : parent->Children()) {
-    if (piece == &placed || piece->IsDestroyed() || !piece->ActiveSelf()) continue;
+  for (engine::GameObject* piece : parent.Children()) {
+    if (piece == placed || piece->IsDestroyed() || !piece->ActiveSelf()) continue;
     auto* drag = piece->GetComponent<DrapItem>();
     if (!drag || !HasEnabledCollider(*piece)) continue;  // placed for good (or on its way home)
     engine::GameObject* hand = drag ? drag->Help1.Get() : nullptr;

@@ -6,6 +6,7 @@
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/DrapItem.h"
+#include "game/interaction/NextPieceHint.h"
 #include "game/minigames/PopUpXephinh.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void DrapItemXephinh::OnTriggerEnter2D(engine::Collider2D& other) {
   }
   if (auto* e = effManager.Get()) e->CreatEff(&outline);
   if (auto* p = popupControl.Get()) p->DoneStepIndex(indexStep);
+  ShowNextPieceHintBeside(Object());
   GetWorld().Destroy(&outline);
 }
 

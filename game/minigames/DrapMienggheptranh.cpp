@@ -24,7 +24,7 @@ void DrapMienggheptranh::OnTriggerEnter2D(engine::Collider2D& other) {
   PraisePiece(soundplay.Get(), babycontrol.Get());
   if (auto* e = effManager.Get()) e->CreatEff(&slot->Object());
   if (auto* p = popupControl.Get()) p->DoneStepIndex(indexStep);
-  ShowNextPieceHint(Object());
+  ShowNextPieceHintBeside(Object());
   GetWorld().Destroy(&Object());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "game/base/Guarded.h"
+#include "game/interaction/NextPieceHint.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void PopUpXephinh::ZoomOut() {
   if (!panel) return;
   PlayOwn(audio_zoomout);
   engine::Tween::Scale(*panel, {1, 1}, kGrowSeconds).SetEase(engine::Ease::OutBounce);
+  ShowNextPieceHint(*panel);
 }
 
 void PopUpXephinh::ZoomIn() {

@@ -68,7 +68,7 @@ void ToyPuzzlePiece::OnTriggerEnter2D(engine::Collider2D& other) {
   slot->SetEnabled(false);
   ShowSlotPicture(slot->Object());
   if (auto* p = Popup()) p->DoneStep(index, &slot->Object());
-  ShowNextPieceHint(Object());
+  ShowNextPieceHintBeside(Object());
   GetWorld().Destroy(&Object());
 }
 

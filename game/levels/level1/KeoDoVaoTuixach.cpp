@@ -29,7 +29,7 @@ void KeoDoVaoTuixach::OnTriggerEnter2D(engine::Collider2D& other) {
   }
   if (auto* e = effManager.Get()) e->CreatEff(&place);
   if (auto* p = popupControl.Get()) p->DoneStepIndex(indexStep);
-  ShowNextPieceHint(Object());
+  ShowNextPieceHintBeside(Object());
 }
 
 void KeoDoVaoTuixach::Reflect(engine::TypeBuilder<KeoDoVaoTuixach>& t) {
