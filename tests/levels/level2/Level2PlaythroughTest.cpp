@@ -40,7 +40,7 @@ TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
     Tap(belt);
     Tap(belt);  // a second tap does nothing: the belt is being fastened
     Step(std::string(who) + "'s belt is fastened",
-         [&] { return Get(std::string("gr2/Belt") + who + "/Dai3").LocalRotation() == 10.f; }, 3);
+         [&] { return Get(std::string("gr2/Belt") + who + "/Dai1/Dai3").LocalRotation() == 10.f; }, 3);
   }
   // The wishes and hand-overs: the doll, the phone, the sweet.
   const std::pair<const char*, const char*> wishes[] = {{"Doll", "Ivy"}, {"Phone", "Justin"}, {"Candy", "Bella"}};
@@ -68,12 +68,15 @@ TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
   Step("Bella may be calmed", [&] { return Touchable(Get("gr2/Bella")); }, 5);
   Tap(Get("gr2/Bella"));
   Step("the teacher steps in", [&] { return On("gr2/PopupMolly"); }, 7);
+  game.RunSeconds(1.5f);
+  Snapshot("Molly asks for the shapes");
   // The shape popup.
   auto& icon = Get("gr2/IconXephinh");
   Step("the shapes wait", [&] { return Touchable(icon); }, 10);
   Tap(icon);
   Step("the shape popup opens", [&] { return On("gr2/PopupXephinh"); }, 1);
-  Hold(1.2f);
+  game.RunSeconds(1.2f);
+  Snapshot("the shapes to place");
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
     // The outline goes when its shape arrives: aim at where it is, not at it.
