@@ -1,14 +1,11 @@
 // The level frame every level stands in: the in-level home and replay buttons,
 // and the finish popup's next button set by the level's number. Played on
-// level 9's real scene.
+// the real scenes of level 9 and of level 10, the last.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/Paths.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/base/Settings.h"
@@ -18,8 +15,9 @@
 
 namespace {
 
-struct Level9Frame : testsupport::LevelFixture {
-  Level9Frame() : LevelFixture(9) {}
+template <int N>
+struct LevelFrameOf : testsupport::LevelFixture {
+  LevelFrameOf() : LevelFixture(N) {}
   std::vector<std::string> loaded;
   void SetUp() override {
     LevelFixture::SetUp();
@@ -30,6 +28,8 @@ struct Level9Frame : testsupport::LevelFixture {
     game.RunSeconds(1);  // the popup grows in
   }
 };
+using Level9Frame = LevelFrameOf<9>;
+using Level10Frame = LevelFrameOf<10>;
 
 TEST_F(Level9Frame, ReplayReloadsTheLevelAtOnceWithoutTheLoadingScene) {
   game.RunSeconds(3);  // Bella has walked in
@@ -56,7 +56,7 @@ TEST_F(Level9Frame, TheFinishPopupTakesOverTheCornerButtons) {
   EXPECT_EQ(loaded, std::vector<std::string>{"Play9"});
 }
 
-TEST_F(Level9Frame, WhileLevel10IsNotBuiltTheNextButtonHidesAndNothingIsLogged) {
+TEST_F(Level10Frame, AfterTheLastLevelTheNextButtonHidesAndNothingIsLogged) {
   OpenFinishPopup();
   EXPECT_FALSE(Get("Level/Canvas/PopupFinish/Panel/BtnNext").ActiveInHierarchy());
   auto* home = Get("Level/Canvas/PopupFinish/Panel/BtnHome").GetComponent<engine::RectTransform>();
@@ -78,21 +78,9 @@ TEST_F(Level9Frame, AStepThatDoesNotHappenIsReportedByName) {
   }
 }
 
-// With a scene "Play10" on the asset path, level 9's next button shows and
-// starts level 10 the usual way in: unlocked, through the loading scene.
-struct Level9FrameWithLevel10 : Level9Frame {
-  std::filesystem::path extra = game.DataDir() / "assets";
-  void SetUp() override {
-    std::filesystem::create_directories(extra / "scenes");
-    std::ofstream(extra / "scenes" / "Play10.json") << R"({"objects": []})";
-    std::vector<std::filesystem::path> roots = engine::Paths::AssetRoots();
-    roots.insert(roots.begin(), extra);
-    engine::Paths::SetAssetRoots(roots);
-    Level9Frame::SetUp();
-  }
-};
-
-TEST_F(Level9FrameWithLevel10, TheNextButtonStartsTheFollowingLevel) {
+// Level 9's next button starts level 10 the usual way in: unlocked, through
+// the loading scene.
+TEST_F(Level9Frame, TheNextButtonStartsTheFollowingLevel) {
   OpenFinishPopup();
   auto& next = Get("Level/Canvas/PopupFinish/Panel/BtnNext");
   ASSERT_TRUE(next.ActiveInHierarchy());
