@@ -110,6 +110,40 @@ TEST_F(RenderFixture, TextureEditsShowOnlyAfterApply) {
   EXPECT_TRUE(Near(At(Draw(), 500, 300), kBluePx));
 }
 
+TEST_F(RenderFixture, ARegionAppliedUploadsOnlyThoseRows) {
+  // 100 x 100 pixels on one world unit: one texture pixel per screen pixel,
+  // the sprite's bottom-left pixel at screen (450, 349).
+  auto tex = Solid(Color::White(), 100, 100);
+  auto* mask = AddSprite("Mask", Color::White());
+  mask->sprite = engine::Sprite::Of(tex);
+  mask->size = {1, 1};
+  Draw();
+  auto paint = [&](int x0, int y0, Color c) {
+    for (int y = y0; y < y0 + 20; ++y)
+      for (int x = x0; x < x0 + 20; ++x) tex->SetPixel(x, y, c);
+  };
+  paint(10, 10, kBlue);   // applied as a region
+  paint(70, 70, kRed);    // applied as a region, joined with the first
+  paint(70, 10, kGreen);  // inside the joined box: uploaded with it
+  paint(10, 70, kGreen);  // likewise
+  tex->ApplyRegion(10, 10, 30, 30);
+  tex->ApplyRegion(70, 70, 90, 90);
+  const auto& frame = Draw();
+  EXPECT_TRUE(Near(At(frame, 470, 329), kBluePx, 8)) << At(frame, 470, 329);
+  EXPECT_TRUE(Near(At(frame, 530, 269), kRedPx, 8)) << At(frame, 530, 269);
+  EXPECT_TRUE(Near(At(frame, 530, 329), kGreenPx, 8)) << "the joined box goes up whole";
+
+  paint(40, 40, kRed);   // not applied: stays white on screen
+  paint(40, 70, kBlue);  // applied
+  tex->ApplyRegion(40, 70, 60, 90);
+  tex->ApplyRegion(-50, -50, 0, 0);  // nothing of the texture: ignored
+  const auto& next = Draw();
+  EXPECT_TRUE(Near(At(next, 500, 299), {255, 255, 255, 255}, 8)) << "rows outside the region keep the last upload";
+  EXPECT_TRUE(Near(At(next, 500, 269), kBluePx, 8)) << At(next, 500, 269);
+  tex->Apply();
+  EXPECT_TRUE(Near(At(Draw(), 500, 299), kRedPx, 8)) << "Apply uploads everything";
+}
+
 TEST_F(RenderFixture, TexturePixelsCountFromTheBottomLeft) {
   auto tex = std::make_shared<engine::Texture>(2, 2);
   tex->SetPixel(0, 0, kRed);
