@@ -1,8 +1,10 @@
 #include "game/interaction/Paint.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,7 +17,16 @@ namespace game {
 
 namespace {
 
-bool Counts(const std::uint8_t* p) { return p[0] && p[1] && p[2] && p[3]; }
+// The alpha byte of a pixel read as one word (bytes R, G, B, A in memory).
+constexpr std::uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+
+// A pixel counts when none of its four bytes is 0 (the word's zero-byte test).
+int Counts(std::uint32_t v) { return ((v - 0x01010101u) & ~v & 0x80808080u) == 0; }
+int Counts(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return Counts(v);
+}
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -95,36 +106,58 @@ void Paint::Dab(engine::Vec2 worldPoint, PaintType type) {
   const int half = RectPaint / 2;
   const int x0 = std::max(cx - half, 0), x1 = std::min(cx + half, w);
   const int y0 = std::max(cy - half, 0), y1 = std::min(cy + half, h);
-  if (x0 >= x1 || y0 >= y1) return;
+  if (x0 >= x1 || y0 >= y1 || R < 0) return;
   const float r2 = R * R;
   const std::uint8_t paint[4] = {ToByte(cPaint.r), ToByte(cPaint.g), ToByte(cPaint.b), ToByte(cPaint.a)};
+  std::uint32_t paintWord;
+  std::memcpy(&paintWord, paint, 4);
+  const int paintCounts = Counts(paintWord);
   auto& rgba = texture->MutableRgba();
-  int changed = 0;
-  int cx0 = x1, cx1 = x0, cy0 = y1, cy1 = y0;  // the pixels that changed
+  int delta = 0;
+  int bx0 = x1, bx1 = x0, by0 = y1, by1 = y0;  // the rows' spans that changed
   for (int y = y0; y < y1; ++y) {
     const float dy = static_cast<float>(y - cy);
-    std::uint8_t* row = &rgba[static_cast<std::size_t>(h - 1 - y) * w * 4];
-    for (int x = x0; x < x1; ++x) {
-      const float dx = static_cast<float>(x - cx);
-      if (dx * dx + dy * dy > r2) continue;
-      std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
-      const bool before = Counts(p);
-      if (type == PaintType::Clear) {
-        if (!p[3]) continue;
-        p[3] = 0;
-      } else {
-        if (!p[3] || std::equal(p, p + 4, paint)) continue;
-        std::copy(paint, paint + 4, p);
+    const float room = r2 - dy * dy;
+    if (room < 0) continue;
+    // The disc's span on this row: every x with (x - cx)^2 + dy^2 <= R^2.
+    int reach = static_cast<int>(std::sqrt(room));
+    while (static_cast<float>(reach + 1) * static_cast<float>(reach + 1) <= room) ++reach;
+    while (reach > 0 && static_cast<float>(reach) * static_cast<float>(reach) > room) --reach;
+    const int from = std::max(x0, cx - reach), to = std::min(x1, cx + reach + 1);
+    if (from >= to) continue;
+    std::uint8_t* row = &rgba[(static_cast<std::size_t>(h - 1 - y) * w + from) * 4];
+    std::uint32_t changed = 0;
+    // Branch-free, so the compiler can run it several pixels at a time.
+    if (type == PaintType::Clear) {
+      for (int i = 0; i < to - from; ++i) {
+        std::uint32_t v;
+        std::memcpy(&v, row + i * 4, 4);
+        const std::uint32_t cleared = v & ~kAlpha;
+        delta -= Counts(v);  // a cleared pixel never counts
+        changed |= v ^ cleared;
+        std::memcpy(row + i * 4, &cleared, 4);
       }
-      counted += static_cast<int>(Counts(p)) - static_cast<int>(before);
-      ++changed;
-      cx0 = std::min(cx0, x);
-      cx1 = std::max(cx1, x + 1);
-      cy0 = std::min(cy0, y);
-      cy1 = std::max(cy1, y + 1);
+    } else {
+      for (int i = 0; i < to - from; ++i) {
+        std::uint32_t v;
+        std::memcpy(&v, row + i * 4, 4);
+        // Only pixels still visible take the colour.
+        const std::uint32_t visible = (v & kAlpha) ? ~0u : 0u;
+        const std::uint32_t coloured = (paintWord & visible) | (v & ~visible);
+        delta += static_cast<int>(visible & 1u) * (paintCounts - Counts(v));
+        changed |= v ^ coloured;
+        std::memcpy(row + i * 4, &coloured, 4);
+      }
     }
+    if (!changed) continue;
+    // The row's whole span goes up: the upload is a rectangle anyway.
+    bx0 = std::min(bx0, from);
+    bx1 = std::max(bx1, to);
+    by0 = std::min(by0, y);
+    by1 = y + 1;
   }
-  if (changed) texture->ApplyRegion(cx0, cy0, cx1, cy1);
+  counted += delta;
+  if (bx0 < bx1) texture->ApplyRegion(bx0, by0, bx1, by1);
 }
 
 void Paint::Reflect(engine::TypeBuilder<Paint>& t) {

@@ -4,6 +4,7 @@
 // wipes a mask to clean and hands over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,17 +26,16 @@ namespace {
 constexpr int kW = 64, kH = 48;
 
 // Mostly counted pixels, with some that never count: transparent ones, and
-// visible ones with a channel at 0 (pure black and pure red).
+// visible ones with a channel at 0 (pure black and pure red); and channels at
+// the byte's edges (1, 128, 255) on either side of counting.
 std::shared_ptr<engine::Texture> Dirt() {
+  const std::uint8_t kinds[][4] = {{120, 80, 40, 255}, {120, 0, 0, 255}, {0, 0, 0, 255}, {120, 80, 40, 0},
+                                   {1, 1, 1, 1},       {128, 129, 255, 1}, {128, 128, 128, 0}, {255, 255, 0, 128},
+                                   {120, 80, 40, 200}, {120, 80, 40, 255}, {200, 160, 90, 255}};
   std::vector<std::uint8_t> rgba(kW * kH * 4);
   for (int i = 0; i < kW * kH; ++i) {
-    std::uint8_t* p = &rgba[static_cast<std::size_t>(i) * 4];
-    const int kind = (i * 7 + i / kW) % 11;
-    p[0] = 120;
-    p[1] = kind == 1 ? 0 : 80;
-    p[2] = kind == 1 || kind == 2 ? 0 : 40;
-    p[3] = kind == 3 ? 0 : 255;
-    if (kind == 2) p[0] = 0;
+    const auto& kind = kinds[(i * 7 + i / kW) % 11];
+    std::copy(kind, kind + 4, &rgba[static_cast<std::size_t>(i) * 4]);
   }
   return engine::Texture::FromPixels(kW, kH, rgba.data());
 }
@@ -56,9 +56,12 @@ struct MaskFixture : ::testing::Test {
     paint->RectPaint = 12;
     paint->R = 5;
   }
-  float FullCount() const {
-    return static_cast<float>(game::Paint::CountedPixels(*paint->texture)) * 100.f /
-           static_cast<float>(paint->CountPixels);
+  // Counted the slow way, byte by byte: pixels whose four channels are all above 0.
+  int FullCount() const {
+    const auto& rgba = paint->texture->Rgba();
+    int n = 0;
+    for (std::size_t i = 0; i < rgba.size(); i += 4) n += rgba[i] && rgba[i + 1] && rgba[i + 2] && rgba[i + 3];
+    return n;
   }
   // Pixel (x, y) of the mask, bottom-left origin, as a world point.
   engine::Vec2 At(float x, float y) const {
@@ -73,7 +76,8 @@ TEST_F(MaskFixture, KeptCountsMatchAFullCountAfterEveryStroke) {
   MakeMask(Dirt());
   game.RunFrames(1);
   ASSERT_GT(paint->CountPixels, 0);
-  EXPECT_EQ(paint->CountPixels, game::Paint::CountedPixels(*paint->texture));
+  EXPECT_EQ(paint->CountPixels, FullCount());
+  EXPECT_EQ(game::Paint::CountedPixels(*paint->texture), FullCount());
   EXPECT_FLOAT_EQ(paint->CheckPixel(), 100.f);
 
   using T = game::Paint::PaintType;
@@ -100,8 +104,8 @@ TEST_F(MaskFixture, KeptCountsMatchAFullCountAfterEveryStroke) {
     paint->cPaint = s.colour;
     const int before = paint->Counted();
     Stroke(At(s.from.x, s.from.y), At(s.to.x, s.to.y), s.type);
-    EXPECT_EQ(paint->Counted(), game::Paint::CountedPixels(*paint->texture));
-    EXPECT_FLOAT_EQ(paint->CheckPixel(), FullCount());
+    EXPECT_EQ(paint->Counted(), FullCount());
+    EXPECT_FLOAT_EQ(paint->CheckPixel(), static_cast<float>(FullCount()) * 100.f / static_cast<float>(paint->CountPixels));
     if (s.outside) {
       EXPECT_EQ(paint->Counted(), before) << "no pixel changes";
     }
@@ -109,7 +113,7 @@ TEST_F(MaskFixture, KeptCountsMatchAFullCountAfterEveryStroke) {
   EXPECT_LT(paint->CheckPixel(), 100.f);
   paint->ClearAll();
   EXPECT_EQ(paint->CheckPixel(), 0.f);
-  EXPECT_EQ(game::Paint::CountedPixels(*paint->texture), 0);
+  EXPECT_EQ(FullCount(), 0);
   paint->cPaint = engine::Color::White();
   paint->Dab(At(30, 30), T::Draw);
   EXPECT_EQ(paint->CheckPixel(), 0.f) << "colouring needs visible pixels";
