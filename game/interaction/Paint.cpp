@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,15 +18,21 @@ namespace game {
 
 namespace {
 
-// The alpha byte of a pixel read as one word (bytes R, G, B, A in memory).
-constexpr std::uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
-
 // A pixel counts when none of its four bytes is 0 (the word's zero-byte test).
 int Counts(std::uint32_t v) { return ((v - 0x01010101u) & ~v & 0x80808080u) == 0; }
 int Counts(const std::uint8_t* p) {
   std::uint32_t v;
   std::memcpy(&v, p, 4);
   return Counts(v);
+}
+
+// Set bits of a word, inline: std::popcount is a library call on a build
+// without -mpopcnt.
+int Bits(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((x * 0x0101010101010101u) >> 56);
 }
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
@@ -46,10 +53,31 @@ void Paint::Awake() {
     engine::Log::Error("Paint on \"" + Object().Name() + "\": no sprite to paint on; the mask reads as clean");
     return;
   }
-  CountPixels = counted = CountedPixels(*texture);
+  TakeBits();
+  CountPixels = counted;
   if (CountPixels == 0)
     engine::Log::Error("Paint on \"" + Object().Name() + "\": the mask has no pixel with all four channels above 0;"
                        " it reads as clean");
+}
+
+void Paint::TakeBits() {
+  const int w = texture->Width(), h = texture->Height();
+  wordsPerRow = (w + 63) / 64;
+  visibleBits.assign(static_cast<std::size_t>(wordsPerRow) * h, 0);
+  countedBits.assign(visibleBits.size(), 0);
+  const auto& rgba = texture->Rgba();
+  counted = 0;
+  for (int r = 0; r < h; ++r)
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* p = &rgba[(static_cast<std::size_t>(r) * w + x) * 4];
+      const std::size_t word = static_cast<std::size_t>(r) * wordsPerRow + x / 64;
+      const std::uint64_t bit = std::uint64_t{1} << (x % 64);
+      if (p[3]) visibleBits[word] |= bit;
+      if (Counts(p)) {
+        countedBits[word] |= bit;
+        ++counted;
+      }
+    }
 }
 
 void Paint::Start() {
@@ -72,6 +100,8 @@ void Paint::ClearAll() {
   auto& rgba = texture->MutableRgba();
   for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
   counted = 0;
+  std::fill(visibleBits.begin(), visibleBits.end(), 0);
+  std::fill(countedBits.begin(), countedBits.end(), 0);
   texture->Apply();
 }
 
@@ -98,64 +128,104 @@ bool Paint::PixelAt(engine::Vec2 worldPoint, int& x, int& y) {
   return true;
 }
 
+const std::vector<int>& Paint::Reaches() {
+  if (reachFor == R) return reaches;
+  // Row dy of the disc holds every dx with dx^2 + dy^2 <= R^2: dx up to reaches[dy].
+  reachFor = R;
+  reaches.clear();
+  const float r2 = R * R;
+  for (int dy = 0; static_cast<float>(dy) * static_cast<float>(dy) <= r2; ++dy) {
+    const float room = r2 - static_cast<float>(dy) * static_cast<float>(dy);
+    int reach = static_cast<int>(std::sqrt(room));
+    while (static_cast<float>(reach + 1) * static_cast<float>(reach + 1) <= room) ++reach;
+    while (reach > 0 && static_cast<float>(reach) * static_cast<float>(reach) > room) --reach;
+    reaches.push_back(reach);
+  }
+  return reaches;
+}
+
 void Paint::Dab(engine::Vec2 worldPoint, PaintType type) {
-  if (type == PaintType::Default || !texture || RectPaint <= 0) return;
+  if (type == PaintType::Default || !texture || RectPaint <= 0 || R < 0) return;
   int cx = 0, cy = 0;
   if (!PixelAt(worldPoint, cx, cy)) return;
   const int w = texture->Width(), h = texture->Height();
   const int half = RectPaint / 2;
   const int x0 = std::max(cx - half, 0), x1 = std::min(cx + half, w);
   const int y0 = std::max(cy - half, 0), y1 = std::min(cy + half, h);
-  if (x0 >= x1 || y0 >= y1 || R < 0) return;
-  const float r2 = R * R;
-  const std::uint8_t paint[4] = {ToByte(cPaint.r), ToByte(cPaint.g), ToByte(cPaint.b), ToByte(cPaint.a)};
-  std::uint32_t paintWord;
-  std::memcpy(&paintWord, paint, 4);
-  const int paintCounts = Counts(paintWord);
-  auto& rgba = texture->MutableRgba();
+  if (x0 >= x1 || y0 >= y1) return;
+  // Locals, not members, in the loops: the pixel writes are bytes, which may
+  // alias anything, so members would be read again after every write.
+  const std::vector<int>& reachList = Reaches();
+  const int* const reach = reachList.data();
+  const std::size_t reachRows = reachList.size();
+  const std::size_t stride = static_cast<std::size_t>(wordsPerRow);
+  std::uint64_t* const visibleBase = visibleBits.data();
+  std::uint64_t* const countedBase = countedBits.data();
   int delta = 0;
+  const std::uint8_t paint[4] = {ToByte(cPaint.r), ToByte(cPaint.g), ToByte(cPaint.b), ToByte(cPaint.a)};
+  const bool paintCounts = Counts(paint);
+  std::uint8_t* const rgba = texture->MutableRgba().data();
   int bx0 = x1, bx1 = x0, by0 = y1, by1 = y0;  // the rows' spans that changed
-  for (int y = y0; y < y1; ++y) {
-    const float dy = static_cast<float>(y - cy);
-    const float room = r2 - dy * dy;
-    if (room < 0) continue;
-    // The disc's span on this row: every x with (x - cx)^2 + dy^2 <= R^2.
-    int reach = static_cast<int>(std::sqrt(room));
-    while (static_cast<float>(reach + 1) * static_cast<float>(reach + 1) <= room) ++reach;
-    while (reach > 0 && static_cast<float>(reach) * static_cast<float>(reach) > room) --reach;
-    const int from = std::max(x0, cx - reach), to = std::min(x1, cx + reach + 1);
-    if (from >= to) continue;
-    std::uint8_t* row = &rgba[(static_cast<std::size_t>(h - 1 - y) * w + from) * 4];
-    std::uint32_t changed = 0;
-    // Branch-free, so the compiler can run it several pixels at a time.
-    if (type == PaintType::Clear) {
-      for (int i = 0; i < to - from; ++i) {
-        std::uint32_t v;
-        std::memcpy(&v, row + i * 4, 4);
-        const std::uint32_t cleared = v & ~kAlpha;
-        delta -= Counts(v);  // a cleared pixel never counts
-        changed |= v ^ cleared;
-        std::memcpy(row + i * 4, &cleared, 4);
+  // One loop for each brush, so neither tests the brush at every pixel.
+  auto rows = [&](auto clearing) {
+    constexpr bool clear = decltype(clearing)::value;
+    const int reachY = static_cast<int>(reachRows) - 1;
+    for (int y = std::max(y0, cy - reachY); y < std::min(y1, cy + reachY + 1); ++y) {
+      const std::size_t dy = static_cast<std::size_t>(std::abs(y - cy));
+      const int from = std::max(x0, cx - reach[dy]), to = std::min(x1, cx + reach[dy] + 1);
+      if (from >= to) continue;
+      const int r = h - 1 - y;
+      std::uint8_t* const row = rgba + static_cast<std::size_t>(r) * w * 4;
+      std::uint64_t* const visible = visibleBase + static_cast<std::size_t>(r) * stride;
+      std::uint64_t* const countedRow = countedBase + static_cast<std::size_t>(r) * stride;
+      bool changed = false;
+      const unsigned first = static_cast<unsigned>(from), last = static_cast<unsigned>(to - 1);
+      const unsigned firstWord = first >> 6, lastWord = last >> 6;
+      const std::uint64_t firstSpan = ~std::uint64_t{0} << (first & 63);
+      const std::uint64_t lastSpan = ~std::uint64_t{0} >> (63 - (last & 63));
+      for (unsigned word = firstWord; word <= lastWord; ++word) {
+        // The span's bits in this word; neither brush touches a transparent pixel.
+        const std::uint64_t span = (word == firstWord ? firstSpan : ~std::uint64_t{0}) &
+                                   (word == lastWord ? lastSpan : ~std::uint64_t{0});
+        const std::uint64_t touched = visible[word] & span;
+        if (!touched) continue;
+        // Over the touched pixels only, run by run.
+        const std::uint64_t was = countedRow[word];
+        const int n = Bits(touched), wasCounted = Bits(was & touched);
+        for (std::uint64_t bits = touched; bits;) {
+          const int start = std::countr_zero(bits);
+          const int length = std::countr_zero(~(bits >> start));
+          bits &= ~(length == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << length) - 1) << start);
+          std::uint8_t* p = row + (static_cast<std::size_t>(word) * 64 + start) * 4;
+          if constexpr (clear) {
+            for (int i = 0; i < length; ++i) p[i * 4 + 3] = 0;
+          } else {
+            for (int i = 0; i < length; ++i, p += 4)
+              if (!std::equal(p, p + 4, paint)) {
+                std::copy(paint, paint + 4, p);
+                changed = true;
+              }
+          }
+        }
+        // Cleared pixels never count; coloured ones all count, or none do.
+        const bool nowCounts = !clear && paintCounts;
+        delta += (nowCounts ? n : 0) - wasCounted;
+        countedRow[word] = nowCounts ? was | touched : was & ~touched;
+        if (clear || !paint[3]) {
+          visible[word] &= ~touched;
+          changed = true;
+        }
       }
-    } else {
-      for (int i = 0; i < to - from; ++i) {
-        std::uint32_t v;
-        std::memcpy(&v, row + i * 4, 4);
-        // Only pixels still visible take the colour.
-        const std::uint32_t visible = (v & kAlpha) ? ~0u : 0u;
-        const std::uint32_t coloured = (paintWord & visible) | (v & ~visible);
-        delta += static_cast<int>(visible & 1u) * (paintCounts - Counts(v));
-        changed |= v ^ coloured;
-        std::memcpy(row + i * 4, &coloured, 4);
-      }
+      if (!changed) continue;
+      // The row's whole span goes up: the upload is a rectangle anyway.
+      bx0 = std::min(bx0, from);
+      bx1 = std::max(bx1, to);
+      by0 = std::min(by0, y);
+      by1 = y + 1;
     }
-    if (!changed) continue;
-    // The row's whole span goes up: the upload is a rectangle anyway.
-    bx0 = std::min(bx0, from);
-    bx1 = std::max(bx1, to);
-    by0 = std::min(by0, y);
-    by1 = y + 1;
-  }
+  };
+  if (type == PaintType::Clear) rows(std::true_type{});
+  else rows(std::false_type{});
   counted += delta;
   if (bx0 < bx1) texture->ApplyRegion(bx0, by0, bx1, by1);
 }

@@ -5,16 +5,20 @@
 // Default, at TargetBegin (or the touch point). ClearMatla drives it.
 //
 // Progress counts pixels whose four channels are all above 0. The count at
-// wake is the 100 % reference; the count now is kept up to date by each dab
-// over its own window only, so CheckPixel() costs nothing however big the mask
-// is. The count stays exact because the mask works on its sprite's private
-// copy of the image (Sprite::Readable), which nothing else writes: a replay
-// loads the image afresh and starts dirty again.
+// wake is the 100 % reference; the count now is kept up to date by each dab,
+// so CheckPixel() costs nothing however big the mask is. Beside the pixels the
+// mask keeps two bits a pixel (visible, counted), so a dab costs its rows and
+// the pixels it really changes: a wipe's dab over pixels wiped already is a
+// few word operations a row. All this stays exact because the mask works on
+// its sprite's private copy of the image (Sprite::Readable), which nothing
+// else writes: a replay loads the image afresh and starts dirty again.
 //
 // The dab is placed through the sprite's own layout (size, pivot, the
 // object's scale and turn), so one mask pixel is one texture pixel wherever
 // the sprite is drawn.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -64,7 +68,16 @@ class Paint : public engine::Component {
 
  private:
   bool PixelAt(engine::Vec2 worldPoint, int& x, int& y);
+  void TakeBits();
+  const std::vector<int>& Reaches();
   int counted = 0;
+  // The disc's half-width at each row distance 0..R, for the radius reachFor.
+  std::vector<int> reaches;
+  float reachFor = -1;
+  // Bit x % 64 of word row * wordsPerRow + x / 64, rows in memory order (top first).
+  int wordsPerRow = 0;
+  std::vector<std::uint64_t> visibleBits;  // alpha above 0
+  std::vector<std::uint64_t> countedBits;  // all four channels above 0
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,9 +68,33 @@ struct MaskFixture : ::testing::Test {
   engine::Vec2 At(float x, float y) const {
     return mask->Position() + engine::Vec2{(x - kW / 2) / 100.f, (y - kH / 2) / 100.f};
   }
-  void Stroke(engine::Vec2 from, engine::Vec2 to, game::Paint::PaintType type) {
-    for (int i = 0; i <= 10; ++i) paint->Dab(from + (to - from) * (i / 10.f), type);
+  // The brush the slow way, on a copy: every pixel of the window within R of
+  // the centre pixel; Clear zeroes alpha, Draw colours the visible ones.
+  static void ReferenceDab(std::vector<std::uint8_t>& rgba, int cx, int cy, int window, float r,
+                           game::Paint::PaintType type, const std::uint8_t colour[4]) {
+    for (int j = cy - window / 2; j < cy + window / 2; ++j)
+      for (int i = cx - window / 2; i < cx + window / 2; ++i) {
+        if (i < 0 || j < 0 || i >= kW || j >= kH) continue;
+        if (std::sqrt(float((i - cx) * (i - cx) + (j - cy) * (j - cy))) > r) continue;
+        std::uint8_t* p = &rgba[(static_cast<std::size_t>(kH - 1 - j) * kW + i) * 4];
+        if (type == game::Paint::PaintType::Clear) p[3] = 0;
+        else if (p[3]) std::copy(colour, colour + 4, p);
+      }
   }
+  // Dabs on pixel centres along a line in mask pixels, on the mask and on `reference`.
+  void Stroke(engine::Vec2 from, engine::Vec2 to, game::Paint::PaintType type, std::vector<std::uint8_t>& reference) {
+    const std::uint8_t colour[4] = {Byte(paint->cPaint.r), Byte(paint->cPaint.g), Byte(paint->cPaint.b),
+                                    Byte(paint->cPaint.a)};
+    for (int k = 0; k <= 10; ++k) {
+      const int x = static_cast<int>(std::lround(from.x + (to.x - from.x) * k / 10.f));
+      const int y = static_cast<int>(std::lround(from.y + (to.y - from.y) * k / 10.f));
+      paint->Dab(At(x + 0.5f, y + 0.5f), type);
+      // The centre pixel counts from the middle, rounding toward it.
+      ReferenceDab(reference, static_cast<int>(std::trunc(x + 0.5f - kW / 2)) + kW / 2,
+                   static_cast<int>(std::trunc(y + 0.5f - kH / 2)) + kH / 2, paint->RectPaint, paint->R, type, colour);
+    }
+  }
+  static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 };
 
 TEST_F(MaskFixture, KeptCountsMatchAFullCountAfterEveryStroke) {
@@ -80,6 +105,7 @@ TEST_F(MaskFixture, KeptCountsMatchAFullCountAfterEveryStroke) {
   EXPECT_EQ(game::Paint::CountedPixels(*paint->texture), FullCount());
   EXPECT_FLOAT_EQ(paint->CheckPixel(), 100.f);
 
+  std::vector<std::uint8_t> reference = paint->texture->Rgba();
   using T = game::Paint::PaintType;
   struct Case {
     const char* label;
@@ -98,12 +124,15 @@ TEST_F(MaskFixture, KeptCountsMatchAFullCountAfterEveryStroke) {
       {"colouring with a colour that counts", {10, 10}, {50, 12}, T::Draw, {0.9f, 0.5f, 0.3f, 1}},
       {"colouring with one that does not", {12, 8}, {20, 40}, T::Draw, {0, 0.5f, 0.3f, 1}},
       {"colouring over the wiped row", {20, 24}, {40, 24}, T::Draw, {0.9f, 0.5f, 0.3f, 1}},
+      {"colouring with a transparent colour", {40, 30}, {50, 44}, T::Draw, {0.9f, 0.5f, 0.3f, 0}},
+      {"colouring where that left nothing", {40, 30}, {50, 44}, T::Draw, {0.9f, 0.5f, 0.3f, 1}},
   };
   for (const Case& s : strokes) {
     SCOPED_TRACE(s.label);
     paint->cPaint = s.colour;
     const int before = paint->Counted();
-    Stroke(At(s.from.x, s.from.y), At(s.to.x, s.to.y), s.type);
+    Stroke(s.from, s.to, s.type, reference);
+    EXPECT_TRUE(paint->texture->Rgba() == reference) << "the pixels the slow brush would leave";
     EXPECT_EQ(paint->Counted(), FullCount());
     EXPECT_FLOAT_EQ(paint->CheckPixel(), static_cast<float>(FullCount()) * 100.f / static_cast<float>(paint->CountPixels));
     if (s.outside) {
