@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/interaction/DragHint.h"
@@ -54,6 +55,10 @@ struct Level10 : testsupport::LevelFixture, ::testing::WithParamInterface<Bathed
     Step(caught, happened, 1);
     Release();
   }
+};
+
+struct Level10Alone : testsupport::LevelFixture {
+  Level10Alone() : LevelFixture(10) {}
 };
 
 TEST_P(Level10, BathesTheChosenChildAndTakesEveryoneHomeByBus) {
@@ -104,6 +109,8 @@ TEST_P(Level10, BathesTheChosenChildAndTakesEveryoneHomeByBus) {
   EXPECT_NEAR(Step("the cold tap closes", [&] { return !stream.ActiveSelf(); }, 5) - coldOn, 4.5, 0.05);
   EXPECT_NEAR(cold.LocalRotation(), -1080.f, 0.5f);
   EXPECT_EQ(State(child), 3) << "no smile after the cold water";
+  auto* praise = Get("Level/BGScreen").GetComponent<engine::AudioSource>();
+  EXPECT_TRUE(praise->IsPlaying()) << "the cold tap ends with the finish sound";
   Step("the warm tap wakes", [&] { return Touchable(hot); }, 1);
 
   // The warm tap: two turns in 3.5 s; the child stands, then smiles at a full, steaming tub.
@@ -230,6 +237,18 @@ TEST_P(Level10, BathesTheChosenChildAndTakesEveryoneHomeByBus) {
   EXPECT_GT(bus.Position().x, busX - 5.f) << "the popup opens before the drive ends";
   game.RunSeconds(2.5f);
   EXPECT_NEAR(bus.Position().x, busX - 5.f, 1e-3f);
+}
+
+// The clothes end the bath even when no child is there to wear them.
+TEST_F(Level10Alone, ClothesDroppedWithNoChildStillTakeEveryoneToTheBus) {
+  auto& clothes = Get("gr1/ClothesIvy");
+  clothes.SetActive(true);
+  game.RunFrames(2);
+  ASSERT_TRUE(Touchable(clothes));
+  Drag(clothes, Get("gr1/DryArea"), 0.4f);
+  EXPECT_FALSE(Exists("gr1/ClothesIvy"));
+  for (const char* n : {"Bella", "Ivy", "Justin"}) EXPECT_FALSE(Get(std::string("gr1/Dry/") + n + "/Ao").ActiveSelf()) << n;
+  Step("the bus stop", [&] { return Get("gr2").ActiveSelf(); }, 2.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachChild, Level10,
