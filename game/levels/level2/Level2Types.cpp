@@ -9,7 +9,6 @@
 #include "game/interaction/ActiveToPlay.h"
 #include "game/levels/level2/DonHocsinh.h"
 #include "game/levels/level2/DrapToChild.h"
-#include "game/levels/level2/HintInTurn.h"
 #include "game/levels/level2/Lv2Groups.h"
 #include "game/levels/level2/ThatDayantoan.h"
 #include "game/shell/FinishScreen.h"
@@ -28,7 +27,6 @@ void RegisterLevel2Types() {
   engine::Registry::Register<lv2_gr4>("lv2_gr4");
   engine::Registry::Register<MoDayantoan>("MoDayantoan");
   engine::Registry::Register<lv2_gr5>("lv2_gr5");
-  engine::Registry::Register<HintInTurn>("HintInTurn");
 }
 
 }  // namespace game
