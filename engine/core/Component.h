@@ -47,6 +47,9 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   ObjectId Id() const { return id; }
+  // Order of joining the world: a component made later has a larger one. Ids
+  // reuse freed slots, so they say nothing of age; serials never repeat.
+  std::uint64_t Serial() const { return serial; }
   GameObject& Object() const { return *owner; }
   World& GetWorld() const;
   const TypeInfo& Type() const { return *type; }
@@ -119,6 +122,7 @@ class Component {
   GameObject* owner = nullptr;
   const TypeInfo* type = nullptr;
   ObjectId id;
+  std::uint64_t serial = 0;
   bool enabled = true;
   bool awoken = false;
   bool started = false;

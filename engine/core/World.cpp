@@ -279,6 +279,7 @@ const std::vector<Component*>& World::TypeList(const TypeInfo& type) const {
 }
 
 void World::Join(Component* c) {
+  c->serial = ++joined;
   liveComponents.push_back(c);
   if (!c->started) unstarted.push_back(c);
   if (c->type->hasFixedUpdate) fixedUpdaters.push_back(c);

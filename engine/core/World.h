@@ -203,6 +203,7 @@ class World {
   std::size_t objectCount = 0;
   std::vector<GameObject*> roots;
   std::vector<Component*> liveComponents;  // creation order; holes are compacted at flush
+  std::uint64_t joined = 0;  // components that ever joined: the next serial
   // Per-type lists, made for the types someone asked for (a handful: cameras,
   // canvases, emitters), so that joining costs a few pointer compares.
   mutable std::vector<TypeListEntry> typeLists;

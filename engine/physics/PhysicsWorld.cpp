@@ -317,7 +317,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vec2 point) const {
     if (c->OverlapPoint(point)) hits.push_back({DrawOrderOf(c->Object()), c});
   std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
     if (a.first != b.first) return a.first > b.first;
-    return a.second->Id() > b.second->Id();
+    return a.second->Serial() > b.second->Serial();
   });
   std::vector<Collider2D*> out;
   for (auto& [order, c] : hits) out.push_back(c);

@@ -64,26 +64,31 @@ void Autoplayer::SetEnabled(bool on) {
   touches.clear();
   waiting = 0;
   seenHint = {};
-  double now = world.Time().unscaledTime;
+  double now = clock;
   idleSince = lastActionEnd = now;
   silentSince = -1;
 }
 
 void Autoplayer::Say(const std::string& line) const { options.report("autoplay: " + line); }
 
+void Autoplayer::Input(float unscaledDt) {
+  frameSeconds = unscaledDt;
+  clock += unscaledDt;
+}
+
 void Autoplayer::EndOfFrame() {
   if (!enabled || dayOver) return;
-  const double now = world.Time().unscaledTime;
+  const double now = clock;
   if (dayStart < 0) dayStart = now;
   auto* scenes = engine::SceneManager::Get();
   std::string active = scenes ? scenes->ActiveSceneName() : std::string();
   if (active != scene) EnterScene(active);
   std::vector<VisibleHint> hints = VisibleHints(world);
-  Measure(world.Time().unscaledDeltaTime, !hints.empty());
+  Measure(frameSeconds, !hints.empty());
   if (world.FindComponentOfType<PopupFinishScreen>()) FinishLevel();
 
   if (waiting > 0) {
-    waiting -= world.Time().unscaledDeltaTime;
+    waiting -= frameSeconds;
     if (waiting > 1e-4f) return;
     waiting = 0;
   }
@@ -106,7 +111,7 @@ void Autoplayer::EnterScene(const std::string& name) {
   touches.clear();
   if (fingerDown) touches.push_back({engine::PointerAction::Up, [this] { return finger; }, kFrame});
   seenHint = {};
-  const double now = world.Time().unscaledTime;
+  const double now = clock;
   idleSince = lastActionEnd = now;
   silentSince = -1;
   if (IsLevelScene(name)) levels.push_back({name, now});
@@ -121,7 +126,7 @@ void Autoplayer::Measure(float dt, bool hinted) {
       voice = true;
       break;
     }
-  const double now = world.Time().unscaledTime;
+  const double now = clock;
   bool silent = touches.empty() && !hinted && !voice;
   if (!silent) {
     silentSince = -1;
@@ -133,7 +138,7 @@ void Autoplayer::Measure(float dt, bool hinted) {
 
 void Autoplayer::Decide(const std::string& active) {
   if (stuck) return;
-  const double now = world.Time().unscaledTime;
+  const double now = clock;
   if (!levels.empty() && levels.back().scene == active && levels.back().finished < 0 &&
       now - levels.back().start > options.levelSeconds) {
     stuck = true;
@@ -150,7 +155,7 @@ void Autoplayer::Decide(const std::string& active) {
 }
 
 bool Autoplayer::Act(const std::string& active) {
-  const double now = world.Time().unscaledTime;
+  const double now = clock;
   // A full-screen advert first: the game stands still behind it.
   // Drawn by the platform's overlay, over every scene.
   if (auto* ads = engine::Platform().simulatedAds) {
@@ -194,7 +199,7 @@ bool Autoplayer::Act(const std::string& active) {
     for (const auto& level : levels) finished += level.finished >= 0;
     char speed[32];
     std::snprintf(speed, sizeof speed, "%.0fx", real > 0 ? game / real : 0.0);
-    Say("the day: " + std::to_string(finished) + " levels to their finish, " + Seconds(game) + " of game time in " +
+    Say("the day: " + std::to_string(finished) + " levels to their finish, " + Seconds(game) + " of play in " +
         Seconds(real) + " (" + speed + " real time), " + std::to_string(actions) + " child actions");
     return true;
   }
@@ -233,7 +238,7 @@ bool Autoplayer::ActOnShell(const std::string& active) {
                      : active == "SelectLevel" ? "Levels/Level1"
                                                : nullptr;
   if (!path) return false;
-  const double now = world.Time().unscaledTime;
+  const double now = clock;
   if (now - idleSince < kShellPatience && actions > 0 && now - lastActionEnd < kShellPatience) return true;
   engine::GameObject* button = world.FindByName(path);
   if (!Shows(button)) return false;
@@ -242,7 +247,7 @@ bool Autoplayer::ActOnShell(const std::string& active) {
 }
 
 void Autoplayer::Begin(const char* what, engine::ObjectId thing) {
-  const double now = world.Time().unscaledTime;
+  const double now = clock;
   ++actions;
   if (!levels.empty() && levels.back().scene == scene && levels.back().finished < 0) {
     LevelFigures& level = levels.back();
@@ -349,7 +354,7 @@ void Autoplayer::Send(const Touch& touch) {
 void Autoplayer::FinishLevel() {
   if (levels.empty() || levels.back().scene != scene || levels.back().finished >= 0) return;
   LevelFigures& level = levels.back();
-  level.finished = world.Time().unscaledTime;
+  level.finished = clock;
   Say(level.scene + ": finish popup after " + Seconds(level.finished - level.start) + ", " +
       std::to_string(level.actions) + " child actions, longest wait between actions " + Seconds(level.longestGap) +
       ", longest with no hint and no voice " + Seconds(level.longestSilent));

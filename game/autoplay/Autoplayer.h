@@ -44,7 +44,7 @@ struct AutoplayOptions {
 
 struct LevelFigures {
   std::string scene;
-  double start = 0;       // game time (unscaled) the scene was entered
+  double start = 0;       // the time the scene was entered (the autoplayer's clock: frame steps)
   double finished = -1;   // the finish popup showed; -1 while it has not
   int actions = 0;
   double longestGap = 0;     // between the end of one action and the start of the next
@@ -67,6 +67,9 @@ class Autoplayer : public engine::System {
   const std::vector<LevelFigures>& Levels() const { return levels; }
   int Actions() const { return actions; }
 
+  // The frame's real step, also while an advert holds the game still (the
+  // child waits for its close button then, and taps it).
+  void Input(float unscaledDt) override;
   void EndOfFrame() override;
 
  private:
@@ -100,6 +103,8 @@ class Autoplayer : public engine::System {
   engine::Vec2 finger;      // world point of the last touch sent
   bool fingerDown = false;
   std::string scene;        // the active scene when last looked
+  double clock = 0;         // the autoplayer's own time: frame steps, adverts included
+  float frameSeconds = 0;
   double idleSince = 0;     // game time nothing was last done
   double lastActionEnd = 0;
   double silentSince = -1;

@@ -85,7 +85,8 @@ TEST_F(PhysicsTest, ConcavePolygonAndCircleShapes) {
 }
 
 // Front-most first: sorting layer, then order in layer, of the sprite on the
-// collider's object or its nearest parent; ties to the later collider.
+// collider's object or its nearest parent; ties to the collider made later,
+// whichever slot it took.
 struct FakeSprite : engine::Component {
   int layer = 0, order = 0;
 };
@@ -109,8 +110,13 @@ TEST_F(PhysicsTest, PointTestListsFrontMostFirst) {
   sprite(parentSprite, 1, 5);
   auto* child = Box("ChildOfParent", {0, 0}, false);
   child->SetParent(parentSprite);
+  auto* filler = Box("Filler", {5, 5}, false);
   auto* earlyBare = Box("EarlyBare", {0, 0}, false);
+  // Made later in a slot freed before it (a lower id): it is still the later one.
+  world.Destroy(filler);
+  Steps(1);
   auto* lateBare = Box("LateBare", {0, 0}, false);
+  ASSERT_LT(lateBare->Id(), earlyBare->Id()) << "the freed slot was not reused";
   std::vector<std::string> names;
   for (auto* c : physics->OverlapPoint({0, 0})) names.push_back(c->Object().Name());
   engine::SetSpriteDrawOrderQuery(nullptr);

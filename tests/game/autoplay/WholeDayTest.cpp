@@ -1,0 +1,138 @@
+// A child's whole day in one run, on a fresh data folder, in simulated time:
+// "Boot", the terms, home (where the parent turns the sound off), the level
+// select screen and level 1 by scripted touches; each level then played by the
+// autoplayer, which follows only its hints; each finish popup's next button
+// to the following level, and home after the last. Every full-screen advert on
+// the way is closed by a tap on its close button, as a child would.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Services.h"
+#include "engine/platform/SimulatedAdsProvider.h"
+#include "engine/scene/SceneManager.h"
+#include "game/autoplay/Autoplayer.h"
+#include "game/base/Settings.h"
+#include "game/characters/ItemManager.h"
+#include "game/interaction/VisibleHints.h"
+#include "tests/game/autoplay/LevelTable.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+class WholeDay : public ::testing::Test {
+ protected:
+  testsupport::TestGame game;
+
+  std::string Scene() { return engine::SceneManager::Get()->ActiveSceneName(); }
+  engine::SettingsStore& Store() { return *engine::Platform().settings; }
+  engine::GameObject& Get(const std::string& path) {
+    engine::GameObject* o = game.Find(path);
+    if (!o) throw std::runtime_error("no object \"" + path + "\" in " + Scene());
+    return *o;
+  }
+  // A tap where the child sees the thing: a sprite's touch area, a button's
+  // place on the canvas.
+  void Tap(const std::string& path) { game.Pointer().Tap(game::TouchPoint(Get(path))); }
+  // Runs until `scene` is the active one; a full-screen advert on the way is
+  // closed by a tap on its close button once it shows.
+  bool Reach(const std::string& scene, float maxSeconds) {
+    return game.RunUntil(
+        [&] {
+          if (engine::Platform().simulatedAds->Overlay().closeButtonVisible) {
+            ++advertsClosed;
+            Tap("PlatformOverlay/FullScreen/Close");
+          }
+          return Scene() == scene;
+        },
+        maxSeconds);
+  }
+  int advertsClosed = 0;
+};
+
+TEST_F(WholeDay, FromBootThroughEveryLevelAndHomeAgain) {
+  const std::vector<int> built = autoplaytest::BuiltLevels();
+  ASSERT_FALSE(built.empty());
+  game::AutoplayOptions options;
+  options.shell = false;  // the shell by this test's own touches
+  options.report = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+  game::Autoplayer* player = game::InstallAutoplayer(game.World(), options);
+  player->SetEnabled(false);
+  const double dayStart = game.World().Time().unscaledTime;
+
+  // A first start: the terms, then home.
+  ASSERT_TRUE(game.LoadScene("Boot"));
+  ASSERT_TRUE(Reach("TermOfUse", 2));
+  game.RunFrames(2);
+  Tap("Canvas/Panel/OK");
+  ASSERT_TRUE(Reach("Home", 5)) << Scene();
+  EXPECT_EQ(Store().GetInt(game::keys::TermOfUseAccepted, 0), 1);
+
+  // The parent turns the sound off before handing the tablet over.
+  game.RunSeconds(0.5f);
+  Tap("SoundFrame/Sound");
+  game.RunSeconds(0.3f);
+  ASSERT_EQ(Store().GetInt(game::keys::IsSound, 0), 1);
+
+  Tap("Play");
+  ASSERT_TRUE(Reach("SelectLevel", 8)) << Scene();
+  game.RunSeconds(0.5f);
+  Tap("Levels/Level" + std::to_string(built.front()));
+
+  std::vector<int> played;
+  int wornTop = -1;
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    const int level = built[i];
+    const std::string scene = "Play" + std::to_string(level);
+    ASSERT_TRUE(Reach(scene, 10)) << "on the way to " << scene << ", in " << Scene();
+    played.push_back(level);
+    EXPECT_EQ(Store().GetInt(game::keys::UnlockLevel(level), 0), 1) << scene << " is open once it is played";
+
+    player->SetEnabled(true);
+    engine::GameObject& popup = Get("Level/Canvas/PopupFinish");
+    game.RunUntil([&] { return popup.ActiveInHierarchy() || player->Stuck(); }, 600);
+    player->SetEnabled(false);
+    ASSERT_TRUE(popup.ActiveInHierarchy()) << scene << " did not reach its finish popup: "
+                                           << (game.Log().Errors().empty() ? "" : game.Log().Errors().back());
+    if (engine::GameObject* top = level == 1 ? game.Find("Room/Figure/Ivy/Top") : nullptr)
+      wornTop = top->GetComponent<game::ItemManager>()->index;
+
+    game.RunSeconds(1.5f);  // the popup comes in
+    if (i + 1 < built.size()) {
+      ASSERT_TRUE(game.Find("Level/Canvas/PopupFinish/Panel/BtnNext")->ActiveInHierarchy()) << scene;
+      Tap("Level/Canvas/PopupFinish/Panel/BtnNext");
+    } else {
+      EXPECT_FALSE(game.Find("Level/Canvas/PopupFinish/Panel/BtnNext")->ActiveInHierarchy())
+          << "no next button after the last level";
+      Tap("Level/Canvas/PopupFinish/Panel/BtnHome");
+    }
+  }
+  ASSERT_TRUE(Reach("Home", 5)) << Scene();
+  game.RunSeconds(1);
+
+  // The whole chain, in play order, every level to its finish.
+  EXPECT_EQ(played, built);
+  if (built.size() == 10) {
+    EXPECT_EQ(played, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  }
+  ASSERT_EQ(player->Levels().size(), built.size());
+  for (const auto& figures : player->Levels()) EXPECT_GE(figures.finished, figures.start) << figures.scene;
+  EXPECT_GT(advertsClosed, 0) << "the loading screens show their adverts";
+
+  // What a parent finds afterwards: every level played is open, the sound is
+  // still off, the terms stay accepted and Ivy wears what she was dressed in.
+  for (int level : built) EXPECT_EQ(Store().GetInt(game::keys::UnlockLevel(level), 0), 1) << "level " << level;
+  EXPECT_EQ(Store().GetInt(game::keys::IsSound, 0), 1);
+  EXPECT_EQ(Store().GetInt(game::keys::TermOfUseAccepted, 0), 1);
+  if (built.front() == 1) {
+    EXPECT_GT(wornTop, 0) << "the child dressed Ivy in level 1";
+    EXPECT_EQ(Store().GetInt("Top", -1), wornTop) << "her top is kept";
+  }
+  std::printf("the whole day: %.1f s of game time\n", game.World().Time().unscaledTime - dayStart);
+  std::vector<std::string> errors = game.Log().Errors();
+  EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
+}
+
+}  // namespace
