@@ -127,7 +127,7 @@ int Run(const Options& options) {
   // Recorded and replayed runs step fixed frames, so their outcome does not
   // hang on the machine's speed; a window still shows them in real time.
   const bool fixedStep = options.FixedStep() || recording || replay;
-  const bool paced = !fixedStep || (!options.headless && !options.FixedStep());
+  const bool paced = recording || replay ? !options.headless : !options.FixedStep();
   const std::string startScene = replay ? replay->events.front().scene : options.scene;
 
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -48,9 +49,15 @@ struct Limiter {
   }
 };
 
+// What the game sees of its sounds (whether a voice lives, where it is, how
+// many copies of a clip play) is the null output's clock, the same with a
+// device or without one, on a fast machine or a slow one: a recorded run
+// replays alike headless and in a window. The device only makes them heard: a
+// voice that ends on the clock is halted on its channel, and one whose channel
+// ended first (the game ran slower than real time) lives on silently.
 class MixerOutput : public AudioOutput {
  public:
-  MixerOutput() : owner(kChannels, 0) {
+  MixerOutput() : clock(MakeNullOutput()), owner(kChannels, 0) {
     Mix_AllocateChannels(kChannels);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -70,100 +77,75 @@ class MixerOutput : public AudioOutput {
   }
 
   VoiceId Start(const AudioClip& clip, float volume, bool loop) override {
+    VoiceId id = clock->Start(clip, volume, loop);
+    HaltEnded();  // a copy the clock let go for this one
+    if (!id) return 0;
     Mix_Chunk* chunk = Chunk(clip.name);
-    if (!chunk) return 0;
-    if (!MakeRoomForCopy(clip.name)) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0;
-    VoiceId id = nextId++;
-    owner[static_cast<std::size_t>(channel)] = id;
-    voices[id] = {channel, 0, SoundLength(clip.name), loop, false, clip.name};
-    Mix_Volume(channel, Level(volume));
-    if (paused) Mix_Pause(channel);
+    int channel = chunk ? Mix_PlayChannel(-1, chunk, loop ? -1 : 0) : -1;
+    if (channel >= 0 && channel < kChannels) {
+      // A voice still alive on the clock whose sound had ended gives up its channel.
+      if (VoiceId before = owner[static_cast<std::size_t>(channel)]) channelOf.erase(before);
+      owner[static_cast<std::size_t>(channel)] = id;
+      channelOf[id] = channel;
+      Mix_Volume(channel, Level(volume));
+      if (paused) Mix_Pause(channel);
+    }
     return id;
   }
   void Stop(VoiceId voice) override {
-    if (const Voice* v = Live(voice)) Mix_HaltChannel(v->channel);
-    voices.erase(voice);
+    clock->Stop(voice);
+    HaltEnded();
   }
   void SetVoicePaused(VoiceId voice, bool value) override {
-    auto it = voices.find(voice);
-    if (it == voices.end() || !Live(voice)) return;
-    it->second.paused = value;
-    if (value) Mix_Pause(it->second.channel);
-    else if (!paused) Mix_Resume(it->second.channel);
+    if (!clock->IsAlive(voice)) return;
+    clock->SetVoicePaused(voice, value);
+    if (value) held.insert(voice);
+    else held.erase(voice);
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    if (value) Mix_Pause(channel);
+    else if (!paused) Mix_Resume(channel);
   }
   void SetVolume(VoiceId voice, float volume) override {
-    if (const Voice* v = Live(voice)) Mix_Volume(v->channel, Level(volume));
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, Level(volume));
   }
-  bool IsAlive(VoiceId voice) const override { return Live(voice) != nullptr; }
-  float Position(VoiceId voice) const override {
-    const Voice* v = Live(voice);
-    return v ? v->position : 0.f;
-  }
-  std::size_t VoiceCount() const override {
-    std::size_t n = 0;
-    for (auto& [id, v] : voices) n += Live(id) ? 1 : 0;
-    return n;
-  }
+  bool IsAlive(VoiceId voice) const override { return clock->IsAlive(voice); }
+  float Position(VoiceId voice) const override { return clock->Position(voice); }
+  std::size_t VoiceCount() const override { return clock->VoiceCount(); }
   void SetPaused(bool value) override {
     if (paused == value) return;
     paused = value;
-    for (auto& [id, v] : voices) {
-      if (!Live(id)) continue;
-      if (paused) Mix_Pause(v.channel);
-      else if (!v.paused) Mix_Resume(v.channel);
+    clock->SetPaused(value);
+    for (auto& [id, channel] : channelOf) {
+      if (paused) Mix_Pause(channel);
+      else if (!held.contains(id)) Mix_Resume(channel);
     }
   }
-  void Advance(float, float unscaledDt) override {
-    // The device plays in real time; the position is our own estimate of it.
-    for (auto it = voices.begin(); it != voices.end();) {
-      if (!Live(it->first)) {
-        it = voices.erase(it);
-        continue;
-      }
-      Voice& v = it->second;
-      if (!paused && !v.paused) v.position += unscaledDt;
-      if (v.loop && v.length > 0) v.position = std::fmod(v.position, v.length);
-      ++it;
-    }
+  void Advance(float scaledDt, float unscaledDt) override {
+    clock->Advance(scaledDt, unscaledDt);
+    HaltEnded();
   }
 
  private:
-  struct Voice {
-    int channel;
-    float position;
-    float length;
-    bool loop;
-    bool paused;
-    std::string clip;
-  };
-
   static int Level(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * kHeadroom * MIX_MAX_VOLUME));
   }
-  // At most kMaxCopiesOfOneClip of one clip at once: the oldest copy that is not
-  // a loop gives way to the new one; when all are loops the new one is refused.
-  bool MakeRoomForCopy(const std::string& clip) {
-    std::size_t copies = 0;
-    VoiceId oldest = 0;
-    for (auto& [id, v] : voices) {
-      if (v.clip != clip || !Live(id)) continue;
-      ++copies;
-      if (!v.loop && (!oldest || id < oldest)) oldest = id;
-    }
-    if (copies < kMaxCopiesOfOneClip) return true;
-    if (!oldest) return false;
-    Stop(oldest);
-    return true;
+  int ChannelOf(VoiceId voice) const {
+    auto it = channelOf.find(voice);
+    return it == channelOf.end() ? -1 : it->second;
   }
-  // The voice, while its channel still plays it (a finished channel is reused).
-  const Voice* Live(VoiceId voice) const {
-    auto it = voices.find(voice);
-    if (it == voices.end()) return nullptr;
-    int ch = it->second.channel;
-    if (owner[static_cast<std::size_t>(ch)] != voice || !Mix_Playing(ch)) return nullptr;
-    return &it->second;
+  // Silences every channel whose voice the clock has ended.
+  void HaltEnded() {
+    for (auto it = channelOf.begin(); it != channelOf.end();) {
+      if (clock->IsAlive(it->first)) {
+        ++it;
+        continue;
+      }
+      Mix_HaltChannel(it->second);
+      owner[static_cast<std::size_t>(it->second)] = 0;
+      held.erase(it->first);
+      it = channelOf.erase(it);
+    }
   }
   Mix_Chunk* Chunk(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -180,10 +162,11 @@ class MixerOutput : public AudioOutput {
     return chunk;
   }
 
+  std::unique_ptr<AudioOutput> clock;
   std::vector<VoiceId> owner;  // per channel: the voice it plays
-  std::unordered_map<VoiceId, Voice> voices;
+  std::map<VoiceId, int> channelOf;
+  std::set<VoiceId> held;  // paused one by one
   std::map<std::string, Mix_Chunk*> chunks;
-  VoiceId nextId = 1;
   bool paused = false;
   Limiter limiter;
 };
