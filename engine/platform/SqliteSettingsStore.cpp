@@ -32,7 +32,7 @@ constexpr const char* statementSql[StatementCount] = {
     "SELECT 1 FROM ints WHERE key = ?1 UNION ALL SELECT 1 FROM texts WHERE key = ?1 LIMIT 1",
     "DELETE FROM ints WHERE key = ?1",
     "DELETE FROM texts WHERE key = ?1",
-    "SELECT key, value FROM ints WHERE ?1 IS NOT NULL",
+    "SELECT key, value FROM ints WHERE ?1 IS NOT NULL",  // every row (Run binds a key)
     "SELECT key, value FROM texts WHERE ?1 IS NOT NULL",
 };
 

@@ -297,6 +297,8 @@ class Parser {
 
   bool Event(std::string& why) {
     if (tokens.size() < 2 || tokens[1].quoted) return Why(why, "an event is: FRAME WHAT ...");
+    if (recording.events.size() >= kMaxRecordedEvents)
+      return Why(why, "more than " + std::to_string(kMaxRecordedEvents) + " events, more than a recording may hold");
     RecordedEvent e;
     if (!Frame(tokens[0], e.frame, why)) return false;
     if (e.frame < lastFrame) return Why(why, "frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame));

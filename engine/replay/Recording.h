@@ -9,7 +9,7 @@
 //   step 0.0166666675            simulated seconds a frame, fixed
 //   screen 1000 600              the screen in pixels when the run began
 //   network 1                    what the device said about the network (pinned)
-//   setting int "SoundOn" 0      the stored settings the run began with,
+//   setting int "IsSound" 1      the stored settings the run began with,
 //   setting text "KEY" "VALUE"   one line each
 //   remote int|text "KEY" ...    the stored remote values it began with
 //   events
@@ -20,7 +20,7 @@
 //   20 back                      the back key
 //   31 focus 0                   the window lost (0) or gained (1) the focus
 //   40 screen 1280 800           the screen changed size
-//   final int "SoundOn" 0        the stored settings when the run ended
+//   final int "IsSound" 1        the stored settings when the run ended
 //   end 1234 "SelectLevel" 3021 9f2c41d07a6b55e3
 //                                the run's last frame, its scene, how many random
 //                                draws it made and a digest of its objects
@@ -72,10 +72,12 @@ struct Recording {
   std::optional<RecordingEnd> end;
 };
 
-// The longest run a recording may hold, in frames (two days at 60 a second),
-// and the largest file read.
+// What a recording may hold at most, so that a hostile file cannot make a
+// replay run for ever or take the machine's memory: frames (two days at 60 a
+// second), events (a million touches of play) and bytes.
 constexpr long long kMaxRecordedFrames = 2LL * 24 * 60 * 60 * 60;
-constexpr std::uintmax_t kMaxRecordingBytes = 256u << 20;
+constexpr std::size_t kMaxRecordedEvents = 4'000'000;
+constexpr std::uintmax_t kMaxRecordingBytes = 96u << 20;
 
 // Null, with "line N: what is wrong" in `error`, for anything but a whole,
 // well-formed recording (an end line is not required).

@@ -67,6 +67,11 @@ TEST_P(SettingsContract, ValuesRoundTripExactly) {
   }
   store->Flush();
   EXPECT_EQ(store->GetString("'; DROP TABLE texts; --", ""), "'; DROP TABLE texts; --");
+  // Everything at once (what a recorded run starts from), odd keys and all.
+  SettingsEntries all = store->Entries();
+  EXPECT_EQ(all.ints, (std::map<std::string, std::int32_t, std::less<>>{{"n", INT32_MAX}}));
+  ASSERT_EQ(all.texts.size(), std::size(texts));
+  for (const auto& t : texts) EXPECT_EQ(all.texts[t], t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsContract, ::testing::Values("memory", "sqlite"));
