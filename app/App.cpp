@@ -165,14 +165,14 @@ int Run(const Options& options) {
       if (!recorder->Ok()) code = 1;
     }
     std::optional<engine::Replayer> replayer;
-    // A missing or broken start scene has said so in an error line; running on
-    // an empty world would only hide the typo.
     game::Autoplayer* autoplayer = nullptr;
     if (options.autoplay) {
       game::AutoplayOptions play;
       play.report = [](const std::string& line) { std::printf("%s\n", line.c_str()), std::fflush(stdout); };
       autoplayer = game::InstallAutoplayer(world, play);
     }
+    // A missing or broken start scene has said so in an error line; running on
+    // an empty world would only hide the typo.
     bool started = code == 0;
     if (started && replay) {
       replayer.emplace(world, *replay);
