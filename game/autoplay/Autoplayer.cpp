@@ -133,7 +133,10 @@ void Autoplayer::Measure(float dt, bool hinted) {
     return;
   }
   if (silentSince < 0) silentSince = now - dt;
-  level.longestSilent = std::max(level.longestSilent, now - silentSince);
+  if (now - silentSince > level.longestSilent) {
+    level.longestSilent = now - silentSince;
+    level.longestSilentEnd = now - level.start;
+  }
 }
 
 void Autoplayer::Decide(const std::string& active) {
@@ -178,7 +181,7 @@ bool Autoplayer::Act(const std::string& active) {
       seenHint = id, seenAt = now;
       return true;
     }
-    if (now - seenAt < 1.5) return true;  // the popup comes in and its stars land
+    if (now - seenAt < 3.0) return true;  // the popup comes in, its stars land, the child looks
     if (auto* next = popup->Object().GetComponentInChildren<NextLevelHelper>(); next && Shows(&next->Object())) {
       TapObject(next->Object().Id(), "presses next");
     } else if (engine::GameObject* home = popup->Object().FindChild("Panel/BtnHome"); Shows(home)) {
@@ -357,7 +360,8 @@ void Autoplayer::FinishLevel() {
   level.finished = clock;
   Say(level.scene + ": finish popup after " + Seconds(level.finished - level.start) + ", " +
       std::to_string(level.actions) + " child actions, longest wait between actions " + Seconds(level.longestGap) +
-      ", longest with no hint and no voice " + Seconds(level.longestSilent));
+      ", longest with no hint and no voice " + Seconds(level.longestSilent) + " (to " +
+      Seconds(level.longestSilentEnd) + " in)");
 }
 
 }  // namespace game

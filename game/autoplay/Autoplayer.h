@@ -49,6 +49,7 @@ struct LevelFigures {
   int actions = 0;
   double longestGap = 0;     // between the end of one action and the start of the next
   double longestSilent = 0;  // with no hint showing, no voice playing and nothing being done
+  double longestSilentEnd = 0;  // when it ended, from the level's start
 };
 
 class Autoplayer : public engine::System {
