@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers level 4's script types by the names its scene writes.
+void RegisterLevel4Types();
+}  // namespace game
