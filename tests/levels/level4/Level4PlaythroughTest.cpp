@@ -161,6 +161,9 @@ TEST_F(Level4, PlaysTheRelayAndTheSandcastleToTheFinishPopup) {
   Carry(g + "Bucket", g + "CastleSpot", "Bella turns the bucket out", [&] { return state("SandArea/BellaSand") == 3; });
   EXPECT_FALSE(Exists(g + "Bucket"));
   Step("the castle shows", [&] { return On(g + "Laudaicat"); }, 3);
+  Snapshot("the bucket turned out");
+  game.RunSeconds(0.3f);
+  Snapshot("the bucket lifted");
   const double built = Step("Bella builds", [&] { return state("Laudaicat") == 1; }, 8);
   EXPECT_EQ(state("SandArea/BellaSand"), 4);
   EXPECT_NEAR(Get(bella).LocalPosition().x, castle->buildX, 1e-3);
@@ -209,6 +212,8 @@ TEST_F(Level4, PlaysTheRelayAndTheSandcastleToTheFinishPopup) {
   EXPECT_FALSE(Touchable(Get(bella)));
   EXPECT_EQ(state("SandArea/BellaSand"), 1);
   EXPECT_NEAR(Step("the popup", [&] { return On(g + "Popup"); }, 4) - comfort, 3.0, kTol);
+  game.RunSeconds(1.f);
+  Snapshot("the popup is open");
 
   // After the popup the castle stands again and the flags go on it: Bella, Justin, Bella.
   const double flag1 = Wish(g + "Flag1", bella + "/ThinkCo1", "flag 1", 6);
