@@ -231,6 +231,7 @@ bool Autoplayer::Act(const std::string& active) {
   }
   if (hint.kind == HintKind::Drag) DragItem(hint.thing, hint.hint, hint.points.front());
   else if (hint.kind == HintKind::Rub) Rub(hint.thing, hint.hint, hint.points);
+  else if (hint.kind == HintKind::Hold) TapObject(hint.thing, "holds a finger on a hinted thing", hint.seconds);
   else TapObject(hint.thing, "taps a hinted thing");
   return true;
 }
@@ -263,13 +264,13 @@ void Autoplayer::Begin(const char* what, engine::ObjectId thing) {
   idleSince = now;
 }
 
-void Autoplayer::TapObject(engine::ObjectId id, const char* why) {
+void Autoplayer::TapObject(engine::ObjectId id, const char* why, float holdSeconds) {
   Begin(why, id);
   auto at = [this, id] {
     engine::GameObject* o = world.Find(id);
     return Shows(o) ? TouchPoint(*o) : finger;
   };
-  touches.push_back({engine::PointerAction::Down, at, kTapHold});
+  touches.push_back({engine::PointerAction::Down, at, holdSeconds > 0 ? holdSeconds : kTapHold});
   touches.push_back({engine::PointerAction::Up, [this] { return finger; }, kAfterTap});
 }
 

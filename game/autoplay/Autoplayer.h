@@ -85,7 +85,7 @@ class Autoplayer : public engine::System {
   void Decide(const std::string& scene);
   bool Act(const std::string& scene);
   bool ActOnShell(const std::string& scene);
-  void TapObject(engine::ObjectId id, const char* why);
+  void TapObject(engine::ObjectId id, const char* why, float holdSeconds = 0);
   void DragItem(engine::ObjectId item, engine::ObjectId hint, engine::Vec2 grab);
   void Rub(engine::ObjectId tool, engine::ObjectId hint, std::vector<engine::Vec2> path);
   void Begin(const char* what, engine::ObjectId thing);

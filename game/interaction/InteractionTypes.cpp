@@ -16,6 +16,7 @@
 #include "game/interaction/GetHelpWithName.h"
 #include "game/interaction/GetLocalPosToUseDrap.h"
 #include "game/interaction/HintList.h"
+#include "game/interaction/HoldHint.h"
 #include "game/interaction/Nanmun.h"
 #include "game/interaction/Paint.h"
 #include "game/interaction/RubHint.h"
@@ -37,6 +38,7 @@ void RegisterInteractionTypes() {
   engine::Registry::Register<GetLocalPosToUseDrap>("GetLocalPosToUseDrap");
   engine::Registry::Register<ActiveToPlay>("ActiveToPlay");
   engine::Registry::Register<DragHint>("DragHint");
+  engine::Registry::Register<HoldHint>("HoldHint");
   engine::Registry::Register<GetHelpWithName>("GetHelpWithName");
   engine::Registry::Register<ShowHelps>("ShowHelps");
   engine::Registry::Register<ShowHelpMulti>("ShowHelpMulti");

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DragHint.h"
+#include "game/interaction/HoldHint.h"
 #include "game/interaction/RubHint.h"
 
 namespace game {
@@ -65,7 +66,9 @@ std::vector<VisibleHint> VisibleHints(const engine::World& world) {
     const engine::GameObject* help = step->Help.Get();
     if (step->IsDestroyed() || !Shows(help) || !Shows(&step->Object())) continue;
     if (help->GetComponent<DragHint>() || help->GetComponent<RubHint>()) continue;  // listed above
-    out.push_back({HintKind::Tap, step->Object().Id(), help->Id(), {TouchPoint(step->Object())}});
+    const auto* hold = help->GetComponent<HoldHint>();
+    out.push_back({hold ? HintKind::Hold : HintKind::Tap, step->Object().Id(), help->Id(), {TouchPoint(step->Object())},
+                   hold ? hold->seconds : 0.f});
   }
   return out;
 }

@@ -4,7 +4,8 @@
 // only on what the screen shows:
 //   Drag  a DragHint that is on: its item to where the hint carries it;
 //   Rub   a RubHint that is on: take its tool and rub along its RubPath();
-//   Tap   an ActiveToPlay whose Help is on and shows no drag or rub: tap its object.
+//   Tap   an ActiveToPlay whose Help is on and shows no drag or rub: tap its object;
+//   Hold  the same, when its Help carries a HoldHint: hold a finger on it that long.
 // Points are world units; a canvas element's are its centre seen through the
 // main camera, so one conversion serves both.
 #include <vector>
@@ -19,7 +20,7 @@ class GameObject;
 
 namespace game {
 
-enum class HintKind { Drag, Rub, Tap };
+enum class HintKind { Drag, Rub, Tap, Hold };
 
 struct VisibleHint {
   HintKind kind = HintKind::Tap;
@@ -29,6 +30,7 @@ struct VisibleHint {
   // Rub: {where to take hold of the tool, then RubPath() from its second point};
   // Tap: {where to tap}.
   std::vector<engine::Vec2> points;
+  float seconds = 0;  // Hold: how long the finger stays
 };
 
 // In the order the hint components were made (the scene's order). A hint
