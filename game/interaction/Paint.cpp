@@ -189,22 +189,21 @@ void Paint::Dab(engine::Vec2 worldPoint, PaintType type) {
                                    (word == lastWord ? lastSpan : ~std::uint64_t{0});
         const std::uint64_t touched = visible[word] & span;
         if (!touched) continue;
-        // Over the touched pixels only, run by run.
         const std::uint64_t was = countedRow[word];
         const int n = Bits(touched), wasCounted = Bits(was & touched);
-        for (std::uint64_t bits = touched; bits;) {
-          const int start = std::countr_zero(bits);
-          const int length = std::countr_zero(~(bits >> start));
-          bits &= ~(length == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << length) - 1) << start);
-          std::uint8_t* p = row + (static_cast<std::size_t>(word) * 64 + start) * 4;
-          if constexpr (clear) {
-            for (int i = 0; i < length; ++i) p[i * 4 + 3] = 0;
-          } else {
-            for (int i = 0; i < length; ++i, p += 4)
-              if (!std::equal(p, p + 4, paint)) {
-                std::copy(paint, paint + 4, p);
-                changed = true;
-              }
+        std::uint8_t* const base = row + static_cast<std::size_t>(word) * 64 * 4;
+        if constexpr (clear) {
+          // From the first touched pixel to the last: those between that are
+          // not touched are transparent already, so one plain loop clears all.
+          const int start = std::countr_zero(touched), end = 64 - std::countl_zero(touched);
+          for (int i = start; i < end; ++i) base[i * 4 + 3] = 0;
+        } else {
+          for (std::uint64_t bits = touched; bits; bits &= bits - 1) {
+            std::uint8_t* p = base + std::countr_zero(bits) * 4;
+            if (!std::equal(p, p + 4, paint)) {
+              std::copy(paint, paint + 4, p);
+              changed = true;
+            }
           }
         }
         // Cleared pixels never count; coloured ones all count, or none do.
