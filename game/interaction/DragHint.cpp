@@ -7,18 +7,6 @@
 
 namespace game {
 
-void DragHint::Awake() { restLocal = Object().LocalPosition(); }
-
-void DragHint::OnDisable() {
-  Object().SetLocalPosition(restLocal);
-  clock = 0;
-}
-
-engine::Vec2 DragHint::RestWorld() const {
-  engine::GameObject* parent = Object().Parent();
-  return parent ? parent->TransformPoint(restLocal) : restLocal;
-}
-
 engine::Vec2 DragHint::TripEnd() const {
   engine::GameObject* to = target.Get();
   if (!to) return RestWorld();
@@ -35,9 +23,7 @@ engine::Vec2 DragHint::Landing() const {
 }
 
 void DragHint::Update() {
-  const float trip = restSeconds + travelSeconds + arriveSeconds;
-  clock += GetWorld().Time().deltaTime;
-  if (clock >= trip) clock -= trip;
+  const float clock = Advance(restSeconds + travelSeconds + arriveSeconds);
   float t = std::clamp((clock - restSeconds) / travelSeconds, 0.f, 1.f);
   engine::Vec2 from = RestWorld(), to = TripEnd();
   float k = engine::Evaluate(engine::Ease::InOutQuad, t);

@@ -4,16 +4,15 @@
 // same place beside `target`, as if it carried the item there, waits, and
 // starts over, for as long as it stays on. DrapItem switches it off when the
 // child picks the item up and on again when the item comes home. Its resting
-// place is restored whenever it is switched off, so a hint is never left out
-// on its way.
-#include "engine/core/Component.h"
+// place is restored whenever it is switched off (HintHand).
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/interaction/HintHand.h"
 
 namespace game {
 
-class DragHint : public engine::Component {
+class DragHint : public HintHand {
  public:
   engine::ObjectRef target;      // where the item must go
   engine::Vec2 targetOffset;     // added to the arrival point, world units
@@ -21,8 +20,6 @@ class DragHint : public engine::Component {
   float travelSeconds = 1.4f;
   float arriveSeconds = 0.5f;    // at the target, before it starts over
 
-  void Awake() override;
-  void OnDisable() override;
   void Update() override;
   static void Reflect(engine::TypeBuilder<DragHint>& t);
 
@@ -31,11 +28,6 @@ class DragHint : public engine::Component {
   // Where the item lands when it is carried the way the hint goes (where it
   // is now when there is no target).
   engine::Vec2 Landing() const;
-
- private:
-  engine::Vec2 RestWorld() const;
-  engine::Vec2 restLocal;
-  float clock = 0;
 };
 
 }  // namespace game

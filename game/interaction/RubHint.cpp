@@ -10,18 +10,6 @@
 
 namespace game {
 
-void RubHint::Awake() { restLocal = Object().LocalPosition(); }
-
-void RubHint::OnDisable() {
-  Object().SetLocalPosition(restLocal);
-  clock = 0;
-}
-
-engine::Vec2 RubHint::RestWorld() const {
-  engine::GameObject* parent = Object().Parent();
-  return parent ? parent->TransformPoint(restLocal) : restLocal;
-}
-
 engine::Rect RubHint::SurfaceArea() const {
   engine::GameObject* s = surface.Get();
   if (!s) return {};
@@ -45,57 +33,58 @@ engine::Rect RubHint::SurfaceArea() const {
   return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
 }
 
-std::vector<engine::Vec2> RubHint::RubPath() const {
-  engine::GameObject* t = tool.Get();
-  const engine::Vec2 start = t ? t->Position() : RestWorld();
-  std::vector<engine::Vec2> path{start};
+std::vector<engine::Vec2> RubHint::Strokes() const {
+  std::vector<engine::Vec2> corners;
   const engine::Rect box = SurfaceArea();
-  if (!surface.Get() || box.w <= 0 || box.h <= 0) return path;
-  // The tool sits where the finger is; its tip sits off it by this much.
-  engine::GameObject* working = tip.Get();
-  const engine::Vec2 tipOffset = t && working ? working->Position() - t->Position() : engine::Vec2{};
+  if (!surface.Get() || box.w <= 0 || box.h <= 0) return corners;
   const int n = std::max(rows, 1);
   const float rowHeight = box.h / static_cast<float>(n);
   for (int i = 0; i < n; ++i) {
     const float y = box.y + box.h - rowHeight * (static_cast<float>(i) + 0.5f);
     const bool leftToRight = i % 2 == 0;
-    const float from = leftToRight ? box.x : box.x + box.w, to = leftToRight ? box.x + box.w : box.x;
-    path.push_back(engine::Vec2{from, y} - tipOffset);
-    path.push_back(engine::Vec2{to, y} - tipOffset);
+    corners.push_back({leftToRight ? box.x : box.x + box.w, y});
+    corners.push_back({leftToRight ? box.x + box.w : box.x, y});
   }
+  return corners;
+}
+
+std::vector<engine::Vec2> RubHint::RubPath() const {
+  engine::GameObject* t = tool.Get();
+  std::vector<engine::Vec2> path{t ? t->Position() : RestWorld()};
+  // The tool sits where the finger is; its tip sits off it by this much.
+  engine::GameObject* working = tip.Get();
+  const engine::Vec2 tipOffset = t && working ? working->Position() - t->Position() : engine::Vec2{};
+  for (engine::Vec2 corner : Strokes()) path.push_back(corner - tipOffset);
   return path;
 }
 
 void RubHint::Update() {
-  const std::vector<engine::Vec2> path = RubPath();
-  // The hand keeps its place beside the tool, as if it held it.
-  engine::GameObject* t = tool.Get();
-  const engine::Vec2 beside = t ? RestWorld() - t->Position() : engine::Vec2{};
-  const float strokes = static_cast<float>(path.size() > 2 ? path.size() - 2 : 0);
-  const float trip = restSeconds + travelSeconds + strokes * strokeSeconds + arriveSeconds;
-  clock += GetWorld().Time().deltaTime;
-  if (trip > 0 && clock >= trip) clock = std::fmod(clock, trip);
-  if (path.size() < 2) {
-    Object().SetPosition(RestWorld());
+  // The fingertip (the hand's own place) goes from beside the tool over the
+  // surface, where the tool's tip will rub.
+  const std::vector<engine::Vec2> corners = Strokes();
+  const float legs = static_cast<float>(corners.size() > 1 ? corners.size() - 1 : 0);
+  const float clock = Advance(restSeconds + travelSeconds + legs * strokeSeconds + arriveSeconds);
+  const engine::Vec2 rest = RestWorld();
+  if (corners.empty()) {
+    Object().SetPosition(rest);
     return;
   }
-  engine::Vec2 at;
+  auto ease = [](float t) { return engine::Evaluate(engine::Ease::InOutQuad, std::clamp(t, 0.f, 1.f)); };
+  engine::Vec2 at = rest;
   float c = clock - restSeconds;
-  if (c < 0) {
-    at = path[0];
-  } else if (c < travelSeconds) {
-    at = path[0] + (path[1] - path[0]) * engine::Evaluate(engine::Ease::InOutQuad, c / travelSeconds);
-  } else {
+  if (c >= 0 && c < travelSeconds) {
+    at = rest + (corners[0] - rest) * ease(c / travelSeconds);
+  } else if (c >= travelSeconds) {
     c -= travelSeconds;
-    const std::size_t leg = strokeSeconds > 0 ? static_cast<std::size_t>(c / strokeSeconds) : path.size();
-    if (leg + 2 >= path.size()) {
-      at = path.back();
+    const std::size_t leg = strokeSeconds > 0 ? static_cast<std::size_t>(c / strokeSeconds) : corners.size();
+    if (leg + 1 >= corners.size()) {
+      at = corners.back();
     } else {
-      const float k = engine::Evaluate(engine::Ease::InOutQuad, (c - static_cast<float>(leg) * strokeSeconds) / strokeSeconds);
-      at = path[leg + 1] + (path[leg + 2] - path[leg + 1]) * k;
+      const float k = ease((c - static_cast<float>(leg) * strokeSeconds) / strokeSeconds);
+      at = corners[leg] + (corners[leg + 1] - corners[leg]) * k;
     }
   }
-  Object().SetPosition(at + beside);
+  Object().SetPosition(at);
 }
 
 void RubHint::Reflect(engine::TypeBuilder<RubHint>& t) {

@@ -2,9 +2,10 @@
 // A hint that shows a rub: while its object is on, the hint (a pointing hand,
 // usually the rub tool's Help1, so DrapItem switches it off while the child
 // holds the tool and on again when the tool comes home) rests at the tool,
-// travels to the surface and rubs back and forth over it row by row, waits,
-// and starts over, for as long as it stays on. Its resting place is restored
-// whenever it is switched off.
+// travels to the surface and rubs back and forth over it row by row (its
+// fingertip, the hand's own place, sweeping where the tool's tip is to go),
+// waits, and starts over, for as long as it stays on. Its resting place is
+// restored whenever it is switched off (HintHand).
 //
 // RubPath() is the rub as the finger would do it, for whoever plays by the
 // hints: press on the tool at the first point, then move through the others
@@ -14,14 +15,14 @@
 // working tip sweeps the surface's area.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/interaction/HintHand.h"
 
 namespace game {
 
-class RubHint : public engine::Component {
+class RubHint : public HintHand {
  public:
   engine::ObjectRef tool;     // the draggable rub tool
   engine::ObjectRef surface;  // what to rub
@@ -37,16 +38,13 @@ class RubHint : public engine::Component {
   // the corners of the strokes. Just the tool's place when there is no surface.
   std::vector<engine::Vec2> RubPath() const;
 
-  void Awake() override;
-  void OnDisable() override;
   void Update() override;
   static void Reflect(engine::TypeBuilder<RubHint>& t);
 
  private:
   engine::Rect SurfaceArea() const;
-  engine::Vec2 RestWorld() const;
-  engine::Vec2 restLocal;
-  float clock = 0;
+  // The corners of the strokes on the surface, where the tip is to go.
+  std::vector<engine::Vec2> Strokes() const;
 };
 
 }  // namespace game

@@ -311,8 +311,10 @@ TEST_F(RubFixture, RubHintSweepsTheSurfaceFromTheTool) {
     EXPECT_LT(engine::Vec2::Distance(path[i], expected[i]), 1e-4f) << "point " << i;
 
   game.RunSeconds(hint->restSeconds + hint->travelSeconds + 0.01f);
-  EXPECT_LT(engine::Vec2::Distance(hand->Position(), engine::Vec2{1.4f, 0.6f}), 0.05f)
-      << "the hand rubs beside the tool's place";
+  EXPECT_LT(engine::Vec2::Distance(hand->Position(), engine::Vec2{1, 1.5f}), 0.05f)
+      << "the fingertip starts the first stroke where the tip is to go";
+  game.RunSeconds(hint->strokeSeconds);
+  EXPECT_LT(engine::Vec2::Distance(hand->Position(), engine::Vec2{3, 1.5f}), 0.05f) << "and rubs across";
   hand->SetActive(false);
   EXPECT_EQ(hand->LocalPosition(), (engine::Vec2{0.4f, -0.4f})) << "back at rest when switched off";
   hint->surface = nullptr;
