@@ -159,8 +159,7 @@ void Autoplayer::Decide(const std::string& active) {
 
 bool Autoplayer::Act(const std::string& active) {
   const double now = clock;
-  // A full-screen advert first: the game stands still behind it.
-  // Drawn by the platform's overlay, over every scene.
+  // A full-screen advert first (the platform's overlay, over every scene).
   if (auto* ads = engine::Platform().simulatedAds) {
     const engine::AdOverlayState& ad = ads->Overlay();
     if (ad.fullScreen != engine::FullScreenAd::None) {
@@ -242,8 +241,8 @@ bool Autoplayer::ActOnShell(const std::string& active) {
                      : active == "SelectLevel" ? "Levels/Level1"
                                                : nullptr;
   if (!path) return false;
-  const double now = clock;
-  if (now - idleSince < kShellPatience && actions > 0 && now - lastActionEnd < kShellPatience) return true;
+  // A pressed button's screen takes a moment to go: the child waits for it.
+  if (actions > 0 && clock - lastActionEnd < kShellPatience) return true;
   engine::GameObject* button = world.FindByName(path);
   if (!Shows(button)) return false;
   TapObject(button->Id(), "presses a button of the shell");
