@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "engine/render/RenderSystem.h"
@@ -122,8 +123,11 @@ int Run(const Options& options) {
   // One seeded source for every draw, told to the recording or taken from it.
   const std::uint64_t seed = replay ? replay->seed : engine::Random::FreshSeed();
   engine::Random::Seed(seed);
-  const float step = replay ? replay->step : kFixedStep;
   const bool recording = !options.record.empty();
+  // And one wall clock, moving with the game's frames, when a replay must tell the same times.
+  const engine::WallClock::Pin clock = replay ? replay->clock : engine::WallClock::Current();
+  if (replay || recording) engine::WallClock::PinTo(clock);
+  const float step = replay ? replay->step : kFixedStep;
   // Recorded and replayed runs step fixed frames, so their outcome does not
   // hang on the machine's speed; a window still shows them in real time.
   const bool fixedStep = options.FixedStep() || recording || replay;
@@ -160,7 +164,7 @@ int Run(const Options& options) {
 
     std::unique_ptr<engine::Recorder> recorder;
     if (recording) {
-      engine::RecordingStart start{TINYDAY_VERSION, seed, step, runtime.platform.networkReachable != 0};
+      engine::RecordingStart start{TINYDAY_VERSION, seed, step, runtime.platform.networkReachable != 0, clock};
       recorder = std::make_unique<engine::Recorder>(world, options.record, start);
       if (!recorder->Ok()) code = 1;
     }

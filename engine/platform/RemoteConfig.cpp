@@ -8,6 +8,7 @@
 
 #include "engine/core/JsonLimit.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 
@@ -75,7 +76,7 @@ bool AddressUsable(const std::string& address) {
 
 RemoteConfig::RemoteConfig(HttpClient& h, SettingsStore& p, std::string a, Clock c)
     : http(h), persist(p), address(std::move(a)), clock(std::move(c)) {
-  if (!clock) clock = [] { return std::chrono::system_clock::now(); };
+  if (!clock) clock = [] { return WallClock::Now(); };
   std::string error;
   for (auto [key, target] : {std::pair{"active", &active}, std::pair{"fetched", &fetched}}) {
     std::string text = persist.GetString(key, "");

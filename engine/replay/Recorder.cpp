@@ -25,6 +25,7 @@ Recorder::Recorder(World& w, const std::filesystem::path& f, const RecordingStar
   header.seed = start.seed;
   header.step = start.step;
   header.networkReachable = start.networkReachable;
+  header.clock = start.clock;
   header.screen = screen = Camera::ScreenSize();
   if (auto* platform = world.GetSystem<PlatformSystem>()) {
     header.settings = EntriesOf(platform->services.settings);

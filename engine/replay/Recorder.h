@@ -4,13 +4,15 @@
 // pointer, keys and focus, or scripted touches) with the frame it is queued
 // for, each line on disk as soon as it is written, so a crash loses nothing
 // before it. The run must be one a replay can make again: its random source
-// seeded with `seed` before the world was made, and each frame `step` long.
+// seeded with `seed` and its wall clock pinned to `clock` before the world was
+// made, and each frame `step` long.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 
@@ -22,6 +24,7 @@ struct RecordingStart {
   std::uint64_t seed = 0;
   float step = 1.f / 60.f;
   bool networkReachable = true;  // what the device was pinned to
+  WallClock::Pin clock;          // what the wall clock was pinned to
 };
 
 class Recorder {

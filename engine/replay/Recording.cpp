@@ -243,11 +243,17 @@ class Parser {
       int n = 0;
       if (!Whole(tokens[1], n, 0, 1)) return Why(why, "network is 0 or 1");
       recording.networkReachable = n == 1;
+    } else if (key == "clock") {
+      if (!once(seenClock) || !count(3)) return false;
+      if (!Whole(tokens[1], recording.clock.startSeconds, std::int64_t{0}, std::int64_t{1} << 40) ||
+          !Whole(tokens[2], recording.clock.utcOffsetSeconds, -18 * 3600, 18 * 3600))
+        return Why(why, "the clock is UTC seconds since 1970 and a zone offset in seconds (at most 18 hours)");
     } else if (key == "setting" || key == "remote") {
       return Entry(key == "setting" ? recording.settings : recording.remoteValues, why);
     } else if (key == "events") {
       if (!count(1)) return false;
-      for (auto [seen, name] : {std::pair{seenGame, "game"}, {seenSeed, "seed"}, {seenStep, "step"}, {seenScreen, "screen"}})
+      for (auto [seen, name] : {std::pair{seenGame, "game"}, {seenSeed, "seed"}, {seenStep, "step"}, {seenScreen, "screen"},
+                                {seenClock, "clock"}})
         if (!seen) return Why(why, std::string("the header has no \"") + name + "\" line");
       part = Part::Events;
     } else {
@@ -367,7 +373,7 @@ class Parser {
   std::vector<Token> tokens;
   Part part = Part::Magic;
   long long lastFrame = 0;
-  bool seenGame = false, seenSeed = false, seenStep = false, seenScreen = false, seenNetwork = false;
+  bool seenGame = false, seenSeed = false, seenStep = false, seenScreen = false, seenNetwork = false, seenClock = false;
 };
 
 void Digest(std::uint64_t& h, const void* data, std::size_t size) {
@@ -420,6 +426,7 @@ std::string HeaderLines(const Recording& r) {
   out += "step " + Number(r.step) + "\n";
   out += "screen " + std::to_string(static_cast<int>(r.screen.x)) + " " + std::to_string(static_cast<int>(r.screen.y)) + "\n";
   out += std::string("network ") + (r.networkReachable ? "1" : "0") + "\n";
+  out += "clock " + std::to_string(r.clock.startSeconds) + " " + std::to_string(r.clock.utcOffsetSeconds) + "\n";
   out += Entries("setting", r.settings);
   out += Entries("remote", r.remoteValues);
   return out + "events\n";

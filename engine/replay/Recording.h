@@ -9,6 +9,8 @@
 //   step 0.0166666675            simulated seconds a frame, fixed
 //   screen 1000 600              the screen in pixels when the run began
 //   network 1                    what the device said about the network (pinned)
+//   clock 1766557315 3600        the date and time it began (UTC seconds) and its
+//                                  zone's offset: the run's wall clock (WallClock.h)
 //   setting int "IsSound" 1      the stored settings the run began with,
 //   setting text "KEY" "VALUE"   one line each
 //   remote int|text "KEY" ...    the stored remote values it began with
@@ -37,6 +39,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace engine {
@@ -67,6 +70,7 @@ struct Recording {
   float step = 1.f / 60.f;
   Vec2 screen{1000, 600};
   bool networkReachable = true;
+  WallClock::Pin clock;
   SettingsEntries settings, remoteValues;
   std::vector<RecordedEvent> events;
   std::optional<RecordingEnd> end;

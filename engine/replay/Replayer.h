@@ -2,6 +2,7 @@
 // Plays a recording (Recording.h) into a world made for it, frame by frame:
 //
 //   Random::Seed(recording.seed);                   // before the world is made
+//   WallClock::PinTo(recording.clock);
 //   RuntimeOptions runtime = ...;
 //   runtime.platform = ReplayPlatform(recording);   // the recorded stores, no network
 //   InstallEngine(world, runtime);

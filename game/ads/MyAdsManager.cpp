@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "game/base/ParentalGate.h"
@@ -18,10 +19,7 @@ engine::AdsProvider* Ads() { return engine::Platform().ads; }
 
 // The local date and time `secondsAhead` from now, in the C locale's form.
 std::string LocalTimeText(int secondsAhead) {
-  std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() +
-                                                       std::chrono::seconds(secondsAhead));
-  std::tm local{};
-  localtime_r(&t, &local);
+  std::tm local = engine::WallClock::Local(engine::WallClock::Now() + std::chrono::seconds(secondsAhead));
   std::ostringstream out;
   out << std::put_time(&local, "%c");
   return out.str();

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto again = engine::ParseRecording(text, error);
   if (!again || again->events.size() != recording->events.size() || again->settings != recording->settings ||
       again->remoteValues != recording->remoteValues || again->end.has_value() != recording->end.has_value() ||
-      again->seed != recording->seed || again->step != recording->step || again->game != recording->game)
+      again->seed != recording->seed || again->clock.startSeconds != recording->clock.startSeconds ||
+      again->clock.utcOffsetSeconds != recording->clock.utcOffsetSeconds || again->step != recording->step || again->game != recording->game)
     std::abort();  // written text that does not read back as the same run
   for (std::size_t i = 0; i < recording->events.size(); ++i)
     if (again->events[i].frame != recording->events[i].frame || !(again->events[i].point == recording->events[i].point) ||

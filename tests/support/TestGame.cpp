@@ -6,6 +6,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneFile.h"
@@ -32,6 +33,9 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
   engine::Random::Seed(options.seed);
+  // A recorded run's clock moves with its frames, so its replay tells the same times.
+  const engine::WallClock::Pin clock = engine::WallClock::Current();
+  if (!options.record.empty()) engine::WallClock::PinTo(clock);
   world = std::make_unique<engine::World>();
   auto runtime = engine::RuntimeOptions::Headless();
   runtime.platform.memoryStore = options.memoryStore;
@@ -50,10 +54,11 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
   // The header holds what a replay starts from: the seed, the stores as they are now.
   if (!options.record.empty())
     recorder = std::make_unique<engine::Recorder>(*world, options.record,
-                                                  engine::RecordingStart{TINYDAY_VERSION, options.seed, frameSeconds, true});
+                                                  engine::RecordingStart{TINYDAY_VERSION, options.seed, frameSeconds, true, clock});
 }
 
 TestGame::~TestGame() {
+  if (recorder) engine::WallClock::Unpin();
   recorder.reset();
   pointer.reset();
   world.reset();

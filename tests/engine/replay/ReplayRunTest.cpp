@@ -126,6 +126,30 @@ TEST_F(ReplayRun, SoundOffSessionReplaysSilentWithTheSettingsItWrote) {
   EXPECT_FALSE(fs::exists(dir / "data" / "settings.db")) << "a replay keeps its settings to itself";
 }
 
+// The whole day as the autoplayer plays it from a first start, recorded by the
+// game itself: every scene, the adverts and the settings they write (the time
+// an advert may come back, in the recorded run's clock and zone) replay alike
+// on a machine in another time zone.
+TEST_F(ReplayRun, RecordedDayReplaysInAnotherTimeZone) {
+  const fs::path recorded = dir / "day.rec";
+  ASSERT_EQ(Run(std::string(TINYDAY_EXE) + " --headless --autoplay --data-dir " + (dir / "day").string() + " --record " +
+                recorded.string()),
+            0)
+      << out << err;
+  std::string error;
+  auto recording = engine::ReadRecording(recorded, error);
+  ASSERT_TRUE(recording && recording->end) << error;
+  EXPECT_EQ(recording->end->settings.ints.at("UnlockLevel9"), 1);
+  EXPECT_TRUE(recording->end->settings.texts.contains("TimeDelayInter"));
+  EXPECT_EQ(recording->events.front().scene, "Boot");
+  // Fourteen hours east of wherever it was recorded: the replay keeps the recorded clock and zone.
+  ASSERT_EQ(Run("TZ=XYZ-14 " + std::string(TINYDAY_EXE) + " --headless --data-dir " + (dir / "data").string() +
+                " --replay " + recorded.string()),
+            0)
+      << out << err;
+  EXPECT_NE(out.find(Finished(recording->end->frame, recording->end->scene)), std::string::npos) << out;
+}
+
 // A monkey run that meets an error line keeps its recording and says where;
 // the replay plays it to the same end, the same error line included.
 TEST_F(ReplayRun, MonkeyKeepsTheRunOfAFailureAndItReplays) {
@@ -147,7 +171,7 @@ TEST_F(ReplayRun, MonkeyKeepsTheRunOfAFailureAndItReplays) {
 // settings in the data folder are left as they were.
 TEST_F(ReplayRun, BrokenRecordingsAreRefusedAndTouchNoSettings) {
   const std::string header =
-      "tinyday-recording 1\ngame \"1.0.0\"\nseed 5\nstep 0.016666668\nscreen 1000 600\nnetwork 1\nevents\n";
+      "tinyday-recording 1\ngame \"1.0.0\"\nseed 5\nstep 0.016666668\nscreen 1000 600\nnetwork 1\nclock 1766557315 0\nevents\n";
   const std::string start = header + "0 load \"Play9\"\n";
   struct Case {
     const char* name;
@@ -157,7 +181,8 @@ TEST_F(ReplayRun, BrokenRecordingsAreRefusedAndTouchNoSettings) {
       {"empty", "", "not a recording (empty)"},
       {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\n", 10), "line 1: holds a NUL byte"},
       {"newer format", "tinyday-recording 2\n", "recording format 2; this game reads format 1"},
-      {"cut inside a line", start + "12 down 50", "line 9: cut off"},
+      {"cut inside a line", start + "12 down 50", "line 10: cut off"},
+      {"clock before 1970", "tinyday-recording 1\nclock -5 0\n", "the clock is UTC seconds since 1970"},
       {"no seed", "tinyday-recording 1\ngame \"1\"\nstep 0.1\nscreen 10 10\nevents\n", "the header has no \"seed\" line"},
       {"no start scene", header + "3 down 1 1\n", "the first event is the start scene"},
       {"frames going back", start + "9 down 1 1\n8 up 1 1\n", "frame 8 comes after frame 9"},
@@ -196,6 +221,7 @@ TEST(Recording, ReadsBackWhatItWrote) {
   r.seed = 18446744073709551615ull;
   r.screen = {1280, 800};
   r.networkReachable = false;
+  r.clock = {1766557315, -5 * 3600};
   r.settings.ints["IsSound"] = -7;
   r.settings.texts["Name"] = "a\\b\n\x01\"c\"";
   r.remoteValues.texts["adsEvery"] = "3";
@@ -215,6 +241,8 @@ TEST(Recording, ReadsBackWhatItWrote) {
   EXPECT_EQ(back->step, r.step);
   EXPECT_EQ(back->screen, r.screen);
   EXPECT_FALSE(back->networkReachable);
+  EXPECT_EQ(back->clock.startSeconds, r.clock.startSeconds);
+  EXPECT_EQ(back->clock.utcOffsetSeconds, r.clock.utcOffsetSeconds);
   EXPECT_EQ(back->settings, r.settings);
   EXPECT_EQ(back->remoteValues, r.remoteValues);
   ASSERT_EQ(back->events.size(), r.events.size());
