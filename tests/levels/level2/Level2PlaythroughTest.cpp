@@ -1,6 +1,8 @@
 // Level 2, the school bus, from its scene file to the finish popup: the
 // boarding, the belts, the three wishes and hand-overs, the children calmed,
 // the shape popup, the drive, the belts opened and the walk into school.
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "tests/support/LevelFixture.h"
 
@@ -37,6 +39,13 @@ TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
   for (const char* who : {"Ivy", "Justin", "Bella"}) {
     auto& belt = Get(std::string("gr2/Belt") + who);
     Step(std::string(who) + "'s belt waits", [&] { return Touchable(belt); }, 8);
+    if (std::string(who) == "Ivy") {  // a tap while paused does nothing
+      game.World().Time().timeScale = 0;
+      Tap(belt);
+      game.World().Time().timeScale = 1;
+      EXPECT_TRUE(Touchable(belt));
+      EXPECT_NE(Get("gr2/BeltIvy/Dai1").LocalRotation(), 0.f);
+    }
     Tap(belt);
     Tap(belt);  // a second tap does nothing: the belt is being fastened
     Step(std::string(who) + "'s belt is fastened",
@@ -47,6 +56,16 @@ TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
   for (auto [thing, who] : wishes) {
     auto& item = Get(std::string("gr2/") + thing);
     Step(std::string(who) + " wants the " + thing, [&] { return Touchable(item); }, 9);
+    if (std::string(thing) == "Doll") {  // dropped anywhere else it goes home
+      const engine::Vec2 home = item.Position();
+      Drag(item, engine::Vec2{0, -0.5f}, 0.5f);
+      Step("the doll goes home", [&] {
+        return Touchable(item) && std::abs(item.Position().x - home.x) < 0.01f && std::abs(item.Position().y - home.y) < 0.01f;
+      }, 1.5f);
+      EXPECT_NEAR(item.Position().x, home.x, 0.01);
+      EXPECT_NEAR(item.Position().y, home.y, 0.01);
+      EXPECT_TRUE(Get("gr2/IvyThink").ActiveSelf());  // and she still wishes for it
+    }
     Drag(item, Get(std::string("gr2/") + (std::string(who) == "Justin" ? "JustinSeat/" : "") + who + "/Lap"), 0.8f);
     Step(std::string(who) + " has the " + thing, [&] { return !item.ActiveSelf(); }, 1);
   }
