@@ -18,12 +18,13 @@ constexpr double kTol = 0.05;
 struct Level4 : testsupport::LevelFixture {
   Level4() : LevelFixture(4) {}
 
-  // Drops destroy the target (and the carried thing) on the way: the drag is
+  // Drops destroy the target (and the carried thing) on the way: a drag is
   // planned between the two points as they are when it starts.
   void DragBetween(const std::string& what, const std::string& to) {
     Drag(engine::PointerTarget(Get(what)).WorldPoint(), engine::PointerTarget(Get(to)).WorldPoint(), 0.6f);
   }
-  // Returns the game time `arrived` first holds (the drop), as the step `name`.
+  // Carries `what` onto `to` and returns the game time `arrived` first holds
+  // (the drop), as the step `name`.
   double Carry(const std::string& what, const std::string& to, const std::string& name,
                const std::function<bool()>& arrived) {
     const engine::Vec2 from = engine::PointerTarget(Get(what)).WorldPoint();
@@ -33,7 +34,7 @@ struct Level4 : testsupport::LevelFixture {
       MoveTo(from + (dest - from) * (i / 12.f));
       if (arrived()) break;
     }
-  const double at = Step(name, arrived, 0.2f);
+    const double at = Step(name, arrived, 0.2f);
     Release();
     return at;
   }
@@ -47,7 +48,7 @@ struct Level4 : testsupport::LevelFixture {
   }
   // A wish: the bubble shows, and 1 s later the figure or thing can be taken.
   double Wish(const std::string& who, const std::string& bubble, const std::string& name, float within) {
-  const double shown = Step(name + ": the wish", [&] { return On(bubble); }, within);
+    const double shown = Step(name + ": the wish", [&] { return On(bubble); }, within);
     EXPECT_NEAR(Step(name + ": can be taken", [&] { return Touchable(Get(who)); }, 2) - shown, 1.0, kTol) << name;
     return shown;
   }
@@ -62,7 +63,8 @@ struct Level4 : testsupport::LevelFixture {
     EXPECT_FALSE(On(who + "/Rest"));
     MoveTo(elsewhere);
     Release();
-  const double released = Now();
+    const double released = Now();
+    EXPECT_FALSE(Touchable(figure)) << "not to be caught while it glides home";
     EXPECT_NEAR(Step(who + " is back", [&] { return On(bubble) && On(who + "/Rest"); }, 2) - released, 1.0, kTol);
     EXPECT_FALSE(On(who + "/Held"));
     EXPECT_NEAR(figure.Position().x, home.x, 1e-3);
