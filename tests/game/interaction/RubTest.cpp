@@ -80,6 +80,7 @@ TEST_F(RubFixture, RinseEndsOnceWhenEveryGroupIsCleanAndSwitchesTheTipOff) {
   auto* water = w.CreateObject("Water");
   water->SetActive(false);
   auto* foamEff = w.CreateObject("FoamEff");
+  const engine::ObjectId foamEffId = foamEff->Id();
   auto* next = Step("Next");
   std::vector<engine::Animator*> poses;
   auto* rinse = tip->AddComponent<game::ClearBubble>();
@@ -118,7 +119,7 @@ TEST_F(RubFixture, RinseEndsOnceWhenEveryGroupIsCleanAndSwitchesTheTipOff) {
   EXPECT_FALSE(tip->GetComponent<engine::Collider2D>()->Enabled()) << "no contact after the end";
   EXPECT_TRUE(Awake(next));
   EXPECT_FALSE(water->ActiveSelf());
-  EXPECT_EQ(w.Find(foamEff->Id()), nullptr);
+  EXPECT_EQ(w.Find(foamEffId), nullptr);
   for (auto* pose : poses) EXPECT_EQ(pose->GetInteger("state"), 1) << "everyone smiles";
   const float settled = Alpha(foam);
   game.RunSeconds(1.f);
@@ -130,6 +131,7 @@ TEST_F(RubFixture, RinseEndsOnceWhenEveryGroupIsCleanAndSwitchesTheTipOff) {
 TEST_F(RubFixture, TipFinishesOnItsFirstFrameWhenNoPieceIsThere) {
   auto* tool = Tool({-2, 0});
   auto* tip = w.CreateObject("Tip", tool);
+  const engine::ObjectId tipId = tip->Id();
   Area(tip, 0.3f);
   auto* next = Step("Next");
   auto* clear = tip->AddComponent<game::CreatEffLongmay>();
@@ -137,18 +139,20 @@ TEST_F(RubFixture, TipFinishesOnItsFirstFrameWhenNoPieceIsThere) {
   clear->NextItem = next->GetComponent<game::ActiveToPlay>();
   game.RunFrames(1);
   EXPECT_TRUE(Awake(next));
-  EXPECT_EQ(w.Find(tip->Id()), nullptr);
+  EXPECT_EQ(w.Find(tipId), nullptr);
   EXPECT_FALSE(tool->GetComponent<engine::Collider2D>()->Enabled()) << "the tool is used";
 }
 
 TEST_F(RubFixture, TipClearsLoosePiecesAtFirstTouchThenFinishes) {
   auto* tool = Tool({-2, 0});
   auto* tip = w.CreateObject("Tip", tool);
+  const engine::ObjectId tipId = tip->Id();
   Area(tip, 0.3f);
   auto* hair = Piece("Hair", {2, 0});
   hair->SetTag("longmay");
   Area(hair, 1.f);
   auto* loose = Piece("Longmayroi", {2, 0});
+  const engine::ObjectId looseId = loose->Id();
   Area(loose, 0.3f);
   auto* next = Step("Next");
   auto* clear = tip->AddComponent<game::CreatEffLongmay>();
@@ -160,9 +164,9 @@ TEST_F(RubFixture, TipClearsLoosePiecesAtFirstTouchThenFinishes) {
 
   tool->SetPosition({2, 0});
   game.RunFrames(6);
-  EXPECT_EQ(w.Find(loose->Id()), nullptr);
+  EXPECT_EQ(w.Find(looseId), nullptr);
   EXPECT_TRUE(Awake(next));
-  EXPECT_EQ(w.Find(tip->Id()), nullptr);
+  EXPECT_EQ(w.Find(tipId), nullptr);
   EXPECT_TRUE(game.Log().Errors().empty());
 }
 
@@ -195,6 +199,7 @@ TEST(RubPieces, FadeByContactToTheirThresholds) {
       squeeze->nextItem = active;
     }
     auto* piece = lw.CreateObject(c.name);
+    const engine::ObjectId pieceId = piece->Id();
     piece->SetPosition({2, 0});
     piece->AddComponent<engine::SpriteRenderer>();
     piece->AddComponent<engine::CircleCollider2D>()->isTrigger = true;
@@ -203,14 +208,14 @@ TEST(RubPieces, FadeByContactToTheirThresholds) {
     // Count the physics steps of contact from the piece's alpha.
     float last = 1.f;
     int steps = 0;
-    while (lw.Find(piece->Id()) && steps < 200) {
+    while (lw.Find(pieceId) && steps < 200) {
       local.RunFrames(1);
-      if (auto* o = lw.Find(piece->Id())) {
+      if (auto* o = lw.Find(pieceId)) {
         last = o->GetComponent<engine::SpriteRenderer>()->color.a;
       }
       ++steps;
     }
-    ASSERT_EQ(lw.Find(piece->Id()), nullptr);
+    ASSERT_EQ(lw.Find(pieceId), nullptr);
     EXPECT_GT(last, c.threshold) << "not removed before its threshold";
     EXPECT_LE(last - c.perStep, c.threshold + 1e-5f) << "removed at the first step that reaches it";
     local.RunSeconds(1.2f);
@@ -239,17 +244,19 @@ TEST(RubPieces, GelBlobShowsTheFoamItsTagNames) {
       gel->Bubbles.push_back(patches.back());
     }
     auto* blob = lw.CreateObject("Dautam");
+    const engine::ObjectId blobId = blob->Id();
     blob->SetTag(c.tag);
     blob->AddComponent<engine::SpriteRenderer>()->color.a = 0.51f;
     blob->AddComponent<engine::CircleCollider2D>()->isTrigger = true;
     local.RunSeconds(0.2f);
-    EXPECT_EQ(lw.Find(blob->Id()), nullptr);
+    EXPECT_EQ(lw.Find(blobId), nullptr);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(patches[i]->ActiveSelf(), i == c.shown) << "patch " << i;
   }
 }
 
 TEST_F(RubFixture, FoamIsLaidInOrderAndPopsAtItsScale) {
   auto* step = w.CreateObject("Lather");
+  const engine::ObjectId stepId = step->Id();
   auto* lay = step->AddComponent<game::ActionShowBubble>();
   std::vector<engine::GameObject*> bubbles;
   for (float scale : {1.f, 0.6f}) {
@@ -260,6 +267,7 @@ TEST_F(RubFixture, FoamIsLaidInOrderAndPopsAtItsScale) {
     bubbles.push_back(b);
     lay->Bubbles.push_back(b);
   }
+  const engine::ObjectId bubbleIds[] = {bubbles[0]->Id(), bubbles[1]->Id()};
   auto* shown = w.CreateObject("Shown");
   shown->SetActive(false);
   auto* next = Step("Next");
@@ -277,15 +285,15 @@ TEST_F(RubFixture, FoamIsLaidInOrderAndPopsAtItsScale) {
   EXPECT_TRUE(shown->ActiveSelf());
   EXPECT_FALSE(Awake(next)) << "Done_NoActive does not wake the next step";
   game.RunFrames(1);
-  EXPECT_EQ(w.Find(step->Id()), nullptr);
+  EXPECT_EQ(w.Find(stepId), nullptr);
 
   for (auto* b : bubbles) b->GetComponent<game::SoapDestroy>()->IsDestroy = true;
   game.RunFrames(1);
-  EXPECT_EQ(w.Find(bubbles[1]->Id()), nullptr) << "at 0.6 it pops on the first frame";
-  ASSERT_NE(w.Find(bubbles[0]->Id()), nullptr);
+  EXPECT_EQ(w.Find(bubbleIds[1]), nullptr) << "at 0.6 it pops on the first frame";
+  ASSERT_NE(w.Find(bubbleIds[0]), nullptr);
   EXPECT_NEAR(bubbles[0]->LocalScale().x, 0.997f, 1e-5f);
   game.RunFrames(133);  // 1 - 134 * 0.003 <= 0.6
-  EXPECT_EQ(w.Find(bubbles[0]->Id()), nullptr);
+  EXPECT_EQ(w.Find(bubbleIds[0]), nullptr);
 }
 
 TEST_F(RubFixture, RubHintSweepsTheSurfaceFromTheTool) {
