@@ -1,7 +1,7 @@
 // The built game run by the autoplayer as a process: from "Boot" on a fresh
 // data folder through the terms, home and the level select screen (its own
-// touches there too) and every level of the table, home again at the end; a
-// run recorded with --record replays to the very same finish.
+// touches there too) and every level of the table, home again at the end.
+// (tests/engine/replay records this run with --record and replays it.)
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,29 +49,6 @@ TEST_F(AutoplayRun, PlaysTheWholeDayFromBoot) {
   const std::string levels = std::to_string(autoplaytest::BuiltLevels().size()) + " levels to their finish";
   EXPECT_NE(out.find("autoplay: the day: " + levels), std::string::npos) << out;
   EXPECT_EQ(err.find("error"), std::string::npos) << err;
-}
-
-// The last level to its finish and home, recorded: no advert on the way, whose
-// wall-clock note (TimeDelayInter) no replay can repeat.
-TEST_F(AutoplayRun, ARecordedRunReplaysToTheSameFinish) {
-  const int last = autoplaytest::BuiltLevels().back();
-  const fs::path recorded = dir / "last.rec";
-  ASSERT_EQ(Run("--autoplay --scene Play" + std::to_string(last) + " --data-dir " + (dir / "first").string() +
-                " --record " + recorded.string()),
-            0)
-      << out << err;
-  EXPECT_NE(out.find("autoplay: the day: 1 levels to their finish"), std::string::npos) << out;
-  const std::string text = ReadAll(recorded);
-  const std::size_t end = text.rfind("\nend ");
-  ASSERT_NE(end, std::string::npos) << "the recording has its end";
-  const long long frame = std::stoll(text.substr(end + 5));
-  EXPECT_NE(text.find("\"Home\"", end), std::string::npos) << "the run ends at home";
-  EXPECT_GT(frame, 60 * 30) << "the whole level, not a few frames of it";
-
-  ASSERT_EQ(Run("--data-dir " + (dir / "again").string() + " --replay " + recorded.string()), 0) << out << err;
-  EXPECT_NE(out.find("replay finished at frame " + std::to_string(frame) + " in scene \"Home\", as recorded"),
-            std::string::npos)
-      << out << err;
 }
 
 }  // namespace
