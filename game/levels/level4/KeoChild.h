@@ -9,7 +9,7 @@
 // anywhere else it glides home (DrapItem) and shows its pose and thought
 // again 1 s after the release.
 //
-// The members differ only in their field names and in a few rules (Rules()):
+// The members differ only in their field names and in a few rules (Rule()):
 // the finish sound, the smile of the new figure, the scale of the held pose
 // while it glides home, and what the drop leaves behind.
 #include "engine/core/Component.h"
