@@ -2,7 +2,8 @@
 // The autoplayer: plays the game as a child who does only what the hints show
 // (game/interaction/VisibleHints.h): it drags a hinted item where its hint
 // carries it, rubs with a hinted tool along its hint's path until the step is
-// done, taps a hinted thing, closes a full-screen advert once its close
+// done, taps a hinted thing (holds a finger on it as long as a hold hint
+// asks), closes a full-screen advert once its close
 // button shows, presses the finish popup's next button (home after the last
 // level) and otherwise waits. With `shell` it also finds its way through the
 // screens around the levels as a child would: OK on the terms, play on the
@@ -12,8 +13,8 @@
 // world at the end of a frame and its touch reaches the next. It never calls
 // the game's scripts.
 //
-// Figures, per level scene it plays: child actions, the game time to the
-// finish popup, the longest wait between two actions and the longest wait with
+// Figures, per level scene it plays: child actions, the time to the finish
+// popup (frame steps, adverts included), the longest wait between two actions and the longest wait with
 // no hint showing and no voice playing. Each level's line and the day's line
 // go to `report` as they happen.
 #include <chrono>
