@@ -1,7 +1,8 @@
 // The rub playground, loaded from its file and played the way the rub hints
 // show: the sponge wipes the mud off the tub to its last pixel, the foam is
-// laid by its animation, the shower rinses it, the duck wakes. A replay finds
-// the mud dirty again.
+// laid by its animation, the shower rinses it, the gel rubbed on the duck
+// turns to foam that the running water pops. A replay finds the mud dirty
+// again.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,9 +57,9 @@ TEST(RubPlayground, WipeLatherRinseAndAReplayStartsDirty) {
   shot("1-start");
   auto* sponge = game.Find("Sponge");
   auto* shower = game.Find("Shower");
-  auto* duck = game.Find("Duck");
+  auto* gel = game.Find("Gel");
   auto* mud = game.Find("Tub/Mud")->GetComponent<game::Paint>();
-  ASSERT_TRUE(sponge && shower && duck && mud);
+  ASSERT_TRUE(sponge && shower && gel && mud);
   const int dirty = mud->CountPixels;
   ASSERT_GT(dirty, 10000);
   EXPECT_EQ(mud->CheckPixel(), 100.f);
@@ -78,10 +79,21 @@ TEST(RubPlayground, WipeLatherRinseAndAReplayStartsDirty) {
   shot("3-foam");
 
   RubAlongTheHint(finger, shower, *game.Find("Shower/Hand")->GetComponent<game::RubHint>(), 20);
-  ASSERT_TRUE(game.RunUntil([&] { return TouchAreaOn(duck); }, 3.f)) << "the rinse wakes the duck";
+  ASSERT_TRUE(game.RunUntil([&] { return TouchAreaOn(gel); }, 3.f)) << "the rinse wakes the gel";
   EXPECT_LE(game.Find("Tub/Foam/B2")->GetComponent<engine::SpriteRenderer>()->color.a, 0.f);
   EXPECT_FALSE(game.Find("Shower/Tip/Water")->ActiveSelf()) << "the water stops with the finger";
   shot("4-rinsed");
+
+  RubAlongTheHint(finger, gel, *game.Find("Gel/Hand")->GetComponent<game::RubHint>(), 20);
+  EXPECT_FALSE(TouchAreaOn(gel)) << "no gel blob is left";
+  EXPECT_TRUE(game.Find("Duck/Foam1")->ActiveSelf() && game.Find("Duck/Foam2")->ActiveSelf()) << "each blob's foam";
+  ASSERT_NE(game.Find("AutoRinse"), nullptr);
+  EXPECT_TRUE(game.Find("AutoRinse")->ActiveSelf()) << "the water runs by itself";
+  shot("5-gel");
+  ASSERT_TRUE(game.RunUntil([&] { return !game.Find("AutoRinse"); }, 4.f)) << "the automatic rinse ends";
+  EXPECT_EQ(game.Find("Duck/Foam1"), nullptr);
+  EXPECT_EQ(game.Find("Duck/Foam2"), nullptr);
+  shot("6-clean");
 
   ASSERT_TRUE(game.LoadScene("dev/RubPlayground"));
   game.RunFrames(1);
