@@ -15,6 +15,11 @@ constexpr float kItemAfterBubble = 1.f;
 
 BabyControl* ChildWish::Baby() const { return GetComponent<BabyControl>(); }
 
+void ChildWish::SetMouth(MouthBaby::MyState state) const {
+  if (auto* baby = Baby())
+    if (auto* mouth = baby->mouthCtrl.Get()) mouth->mstate = state;
+}
+
 void ChildWish::ShowThink() { StartCoroutine(Wish()); }
 
 engine::Routine ChildWish::Wish() {

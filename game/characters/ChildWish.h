@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
+#include "game/characters/MouthBaby.h"
 #include "game/interaction/ActiveToPlay.h"
 
 namespace game {
@@ -38,6 +39,8 @@ class ChildWish : public engine::Component {
   virtual int PlayPose() const = 0;
 
   BabyControl* Baby() const;
+  // The child's mouth (BabyControl's mouth), when there is one.
+  void SetMouth(MouthBaby::MyState state) const;
   static void SetActiveIfSet(const engine::ObjectRef& object, bool on) {
     if (auto* o = object.Get()) o->SetActive(on);
   }

@@ -3,7 +3,6 @@
 #include "game/base/ObjectParts.h"
 #include "game/characters/BabyControl.h"
 #include "game/characters/JustinControl.h"
-#include "game/characters/MouthBaby.h"
 #include "game/interaction/ActiveToPlay.h"
 
 namespace game {
@@ -24,8 +23,7 @@ void IvyControl::OmBupbe() {
 
 void IvyControl::TungBupbe() {
   SetAnimatorState(Object(), kToss);
-  if (auto* baby = Baby())
-    if (auto* mouth = baby->mouthCtrl.Get()) mouth->mstate = MouthBaby::MyState::_Cuoi;
+  SetMouth(MouthBaby::MyState::_Cuoi);
   Smile();
   Invoke(&IvyControl::CallActiveToFinishPlayToy, kTappableAfterToss);
 }

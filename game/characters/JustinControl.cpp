@@ -5,7 +5,6 @@
 #include "game/base/ObjectParts.h"
 #include "game/characters/BabyControl.h"
 #include "game/characters/BellaControl.h"
-#include "game/characters/MouthBaby.h"
 #include "game/characters/VoiceLine.h"
 #include "game/interaction/ActiveToPlay.h"
 
@@ -21,11 +20,6 @@ constexpr float kTalkAfterClip = 0.5f;
 constexpr float kRestAfterCall = 2.f;
 constexpr float kDanceY = -0.1f;
 constexpr float kSeatY = 0.11f;
-
-void SetMouthOf(BabyControl* baby, MouthBaby::MyState state) {
-  if (baby)
-    if (auto* mouth = baby->mouthCtrl.Get()) mouth->mstate = state;
-}
 
 void SetLocalY(engine::GameObject& object, float y) {
   engine::Vec2 p = object.LocalPosition();
@@ -60,10 +54,10 @@ engine::Routine JustinControl::FinishTalk(float delayTime) {
   if (auto* popup = PopupJustinTalkPhone.Get()) GetWorld().Destroy(popup);
   SetAnimatorState(Object(), kAfterCall);
   if (auto* baby = Baby()) baby->PlayAudioSmile();
-  SetMouthOf(Baby(), MouthBaby::MyState::_Cuoi);
+  SetMouth(MouthBaby::MyState::_Cuoi);
   co_await engine::Wait(kRestAfterCall);
   SetAnimatorState(Object(), kRest);
-  SetMouthOf(Baby(), MouthBaby::MyState::_Binhthuong);
+  SetMouth(MouthBaby::MyState::_Binhthuong);
 }
 
 void JustinControl::Nhaymua() {
@@ -71,7 +65,7 @@ void JustinControl::Nhaymua() {
   SetActiveIfSet(Daiantoan2, true);
   SetLocalY(Object(), kDanceY);
   SetAnimatorState(Object(), kDance);
-  SetMouthOf(Baby(), MouthBaby::MyState::_Cuoi);
+  SetMouth(MouthBaby::MyState::_Cuoi);
   SmileNhaymua();
 }
 
