@@ -68,6 +68,8 @@ class Autoplayer : public engine::System {
   bool Stuck() const { return stuck; }
   const std::vector<LevelFigures>& Levels() const { return levels; }
   int Actions() const { return actions; }
+  // Time played so far, on the autoplayer's clock (frame steps, adverts included).
+  double PlayedSeconds() const { return clock; }
 
   // The frame's real step, also while an advert holds the game still (the
   // child waits for its close button then, and taps it).
