@@ -40,6 +40,7 @@ else
   FadeTail "$TMP/start.wav" "$TMP/cut.wav" 0.6
   PEAK=-6
 fi
-# Quality 3 (about 90 kb/s stereo) is transparent for these synthesised
-# tunes under a child's play, and the tunes are the largest part of the game.
-OGG_QUALITY=3 Deliver "$TMP/cut.wav" "$out" "$PEAK" rate "$SR"
+# Mono at quality 3 (about 60 kb/s): the synthesiser's stereo is little more
+# than its reverb's width, which a tablet's speakers do not show, and the
+# tunes are the largest part of the game.
+OGG_QUALITY=3 Deliver "$TMP/cut.wav" "$out" "$PEAK" remix - rate "$SR"
