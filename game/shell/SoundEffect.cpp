@@ -50,6 +50,20 @@ void SoundEffect::PlayAudioFinishAction() {
   Play(audio_DoneAction[static_cast<std::size_t>(i)]);
 }
 
+void SoundEffect::PlayAudioFinishSpoken() {
+  if (audio_DoneAction.empty()) return;
+  // One draw, as for any step, so the draws after a level's end do not shift.
+  auto drawn = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(audio_DoneAction.size())));
+  std::vector<std::size_t> spoken;
+  for (std::size_t i = 0; i < audio_DoneAction.size(); ++i) {
+    if (audio_DoneAction[i].name.rfind("voice/", 0) == 0) spoken.push_back(i);
+  }
+  std::size_t pick = spoken.empty() ? drawn : spoken[drawn % spoken.size()];
+  auto* source = GetComponent<engine::AudioSource>();
+  if (!source || source->IsPlaying()) return;
+  Play(audio_DoneAction[pick]);
+}
+
 void SoundEffect::StopAudioEffect() {
   if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
 }
@@ -68,6 +82,7 @@ void SoundEffect::Reflect(engine::TypeBuilder<SoundEffect>& t) {
   t.Method("PlayAudioCap", &SoundEffect::PlayAudioCap);
   t.Method("PlayAudioCapSucess", &SoundEffect::PlayAudioCapSucess);
   t.Method("PlayAudioFinishAction", &SoundEffect::PlayAudioFinishAction);
+  t.Method("PlayAudioFinishSpoken", &SoundEffect::PlayAudioFinishSpoken);
   t.Method("StopAudioEffect", &SoundEffect::StopAudioEffect);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Each scene's sound player (the scene object "BGScreen"): its fixed clips,
-// a random praise clip per completed step (skipped while one plays), and the
+// a random praise clip per completed step (skipped while one plays; a spoken
+// one for a level's last step), and the
 // banner 3 s after the scene opens, shown or hidden by ShowBanner.
 #include <vector>
 
@@ -29,6 +30,12 @@ class SoundEffect : public engine::Component {
   void PlayAudioCap();
   void PlayAudioCapSucess();
   void PlayAudioFinishAction();
+  // The praise of a level's last step: always one of the spoken clips of
+  // audio_DoneAction (a "voice/..." line), since what follows is the level's
+  // scripted close with nothing left to touch, and a chime alone leaves that
+  // stretch silent. Same single draw and same never-cut rule as
+  // PlayAudioFinishAction; a list with no spoken clip plays the drawn one.
+  void PlayAudioFinishSpoken();
   void StopAudioEffect();
 
   // The scene's "BGScreen" player, if there is one.

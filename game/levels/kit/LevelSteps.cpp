@@ -45,6 +45,11 @@ void CelebrateStep(engine::GameObject* place, BabyControl* smiler) {
   Effect(place);
 }
 
+void CelebrateLastStep(engine::GameObject* place) {
+  if (SoundEffect* sound = SoundEffect::Find()) sound->PlayAudioFinishSpoken();
+  Effect(place);
+}
+
 void ActivateNext(engine::GameObject* step) {
   if (!step || step->IsDestroyed()) return;
   if (auto* active = step->GetComponent<ActiveToPlay>()) active->Active();

@@ -20,6 +20,12 @@ void CelebrateStep(engine::GameObject* place);
 // draw from [0, 2): 1 = clip, 0 = smile. A null smiler falls back to the clip.
 void CelebrateStep(engine::GameObject* place, BabyControl* smiler);
 
+// A level's last step, after which the level closes by itself (a dryer
+// stops, a bus drives off) until the finish popup: the praise is always
+// spoken (SoundEffect::PlayAudioFinishSpoken), never a chime or a smile, so
+// that stretch is not a silent wait. Same single draw as CelebrateStep(place).
+void CelebrateLastStep(engine::GameObject* place);
+
 // Hands over to the next step: ActiveToPlay.Active on `step` (hint on, touch
 // area on, waiting look). Nothing when it is gone or has no ActiveToPlay.
 void ActivateNext(engine::GameObject* step);

@@ -25,11 +25,14 @@ void Duahocsinhve::Board(const engine::ObjectRef& child, const engine::ObjectRef
       .OnComplete(Guarded(*this, [done](Duahocsinhve& me) { (me.*done)(); }));
 }
 
-void Duahocsinhve::Seat(const engine::ObjectRef& child, const engine::ObjectRef& seat) {
+void Duahocsinhve::Seat(const engine::ObjectRef& child, const engine::ObjectRef& seat, bool last) {
   DestroyIfThere(child);
   SetActiveIfThere(seat, true);
   if (auto* e = effManager.Get()) e->CreatEff(seat.Get());
-  if (auto* s = soundplay.Get()) s->PlayAudioFinishAction();
+  if (auto* s = soundplay.Get()) {
+    if (last) s->PlayAudioFinishSpoken();
+    else s->PlayAudioFinishAction();
+  }
 }
 
 void Duahocsinhve::BellaMoveDone() {
@@ -43,7 +46,7 @@ void Duahocsinhve::IvyMoveDone() {
 }
 
 void Duahocsinhve::JustinMoveDone() {
-  Seat(Justin, JustinInBus);
+  Seat(Justin, JustinInBus, true);
   Invoke(&Duahocsinhve::MoveBusNext, 1.f);
 }
 

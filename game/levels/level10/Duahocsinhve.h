@@ -40,7 +40,8 @@ class Duahocsinhve : public engine::Component {
  private:
   void Board(const engine::ObjectRef& child, const engine::ObjectRef& seat, float seconds,
              void (Duahocsinhve::*done)());
-  void Seat(const engine::ObjectRef& child, const engine::ObjectRef& seat);
+  // The last seat's praise is spoken: the bus then drives off to the finish.
+  void Seat(const engine::ObjectRef& child, const engine::ObjectRef& seat, bool last = false);
 };
 
 }  // namespace game

@@ -1,6 +1,10 @@
 // The music object, the scene's sound player and the toggle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,6 +40,34 @@ TEST(ShellSound, PraiseClipIsSkippedWhileOnePlays) {
   player->PlayAudioFinishAction();
   EXPECT_TRUE(source.IsPlaying());
   EXPECT_LT(source.Time(), 0.1f);
+}
+
+TEST(ShellSound, LastStepPraiseIsAlwaysSpokenWhenTheListHasAVoice) {
+  struct Case {
+    std::vector<std::string> list;
+    std::vector<std::string> allowed;  // what may play, whatever the draw
+  };
+  const Case cases[] = {
+      {{"sfx/star", "sfx/sparkle", "voice/molly/well_done"}, {"voice/molly/well_done"}},
+      {{"voice/narrator/praise_1", "sfx/star", "voice/molly/well_done"}, {"voice/narrator/praise_1", "voice/molly/well_done"}},
+      {{"sfx/star", "sfx/sparkle"}, {"sfx/star", "sfx/sparkle"}},  // nothing spoken: the drawn chime
+  };
+  for (const Case& c : cases) {
+    ShellGame s;
+    ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
+    auto* player = s.game.Find("BGScreen")->GetComponent<game::SoundEffect>();
+    player->audio_DoneAction.clear();
+    for (const std::string& name : c.list) player->audio_DoneAction.emplace_back(name);
+    engine::AudioSource& source = Source(s, "BGScreen");
+    source.Stop();
+    for (int i = 0; i < 8; ++i) {
+      player->PlayAudioFinishSpoken();
+      ASSERT_TRUE(source.IsPlaying()) << c.list.front();
+      EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), source.clip.name), c.allowed.end())
+          << source.clip.name;
+      source.Stop();
+    }
+  }
 }
 
 TEST(ShellSound, SoundOffAtStartUpStaysSilentAndStillReachesHome) {
