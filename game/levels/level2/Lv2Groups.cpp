@@ -1,6 +1,7 @@
 #include "game/levels/level2/Lv2Groups.h"
 
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/base/Guarded.h"
 #include "game/base/ObjectParts.h"
@@ -20,7 +21,13 @@ constexpr float kDriveSeconds = 5.f;
 const engine::Vec2 kInside{0, 0};
 constexpr float kNextGroupAfter = 2.5f;
 const engine::Vec2 kAtSchool{11.8f, 0};
-constexpr float kWalkSeconds = 3.f;
+constexpr float kFirstOffAfter = 0.3f;
+constexpr float kNextOffAfter = 0.7f;
+constexpr float kWalkSeconds = 2.2f;
+constexpr int kWalking = 1;
+// Draw orders of a child in the doorway: above the bus body and the open
+// door (layer "Item", orders 0 to 3), its own parts kept in their order.
+constexpr int kInFrontOfBus = 10;
 constexpr float kFinishAfter = 4.f;
 constexpr int kDriving = 1;
 constexpr int kStanding = 2;
@@ -103,16 +110,31 @@ void MoDayantoan::Reflect(engine::TypeBuilder<MoDayantoan>& t) {
 
 void lv2_gr5::Start() {
   if (auto* camera = Cam.Get()) camera->SetLocalPosition(kAtSchool);
-  const std::pair<engine::ObjectRef*, engine::ObjectRef*> walks[] = {
-      {&IvyInBus, &IvyInSchool}, {&BellaInBus, &BellaInSchool}, {&JustinInBus, &JustinInSchool}};
-  for (auto [child, mark] : walks) {
-    engine::GameObject* c = child->Get();
-    engine::GameObject* m = mark->Get();
-    if (!c || !m) continue;
-    engine::Tween::Move(*c, m->Position(), kWalkSeconds).SetEase(engine::Ease::Linear);
-    engine::Tween::Scale(*c, m->LocalScale(), kWalkSeconds).SetEase(engine::Ease::Linear);
-  }
+  SetActiveIfThere(Door, true);
+  for (int i = 0; i < 3; ++i) Invoke(&lv2_gr5::GetOff, kFirstOffAfter + kNextOffAfter * i);
   Invoke(&lv2_gr5::Finish, kFinishAfter);
+}
+
+void lv2_gr5::GetOff() {
+  // Nearest the door first: Justin sits by it, Ivy at the back.
+  const std::pair<engine::ObjectRef*, engine::ObjectRef*> order[] = {
+      {&JustinInBus, &JustinInSchool}, {&BellaInBus, &BellaInSchool}, {&IvyInBus, &IvyInSchool}};
+  if (gotOff >= 3) return;
+  auto [child, mark] = order[gotOff++];
+  engine::GameObject* c = child->Get();
+  engine::GameObject* m = mark->Get();
+  engine::GameObject* door = Door.Get();
+  if (!c || !m || !door) return;
+  // Out of the window and into the doorway: from here on the child is drawn
+  // in front of the bus, never behind its body.
+  c->SetPosition(door->Position());
+  for (auto* sprite : c->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    sprite->sortingLayer = "Item";
+    sprite->order += kInFrontOfBus;
+  }
+  SetAnimatorState(*c, kWalking);
+  engine::Tween::Move(*c, m->Position(), kWalkSeconds).SetEase(engine::Ease::Linear);
+  engine::Tween::Scale(*c, m->LocalScale(), kWalkSeconds).SetEase(engine::Ease::Linear);
 }
 
 void lv2_gr5::Finish() {
@@ -127,7 +149,9 @@ void lv2_gr5::Reflect(engine::TypeBuilder<lv2_gr5>& t) {
   t.Field("IvyInSchool", &lv2_gr5::IvyInSchool);
   t.Field("BellaInSchool", &lv2_gr5::BellaInSchool);
   t.Field("JustinInSchool", &lv2_gr5::JustinInSchool);
+  t.Field("Door", &lv2_gr5::Door);
   t.Field("finishsc", &lv2_gr5::finishsc);
+  t.Method("GetOff", &lv2_gr5::GetOff);
   t.Method("Finish", &lv2_gr5::Finish);
 }
 

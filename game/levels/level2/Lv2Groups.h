@@ -56,18 +56,25 @@ class MoDayantoan : public engine::Component {
   static void Reflect(engine::TypeBuilder<MoDayantoan>& t);
 };
 
-// Group 5: the seated children walk from the bus to their places at the
-// school (3 s, linear, all at once); the finish popup opens 4 s after the start.
+// Group 5: the bus door opens and the children get off one by one, the one
+// nearest the door first: each leaves its window, stands in the doorway in
+// front of the bus body, walking, and goes to its place at the school (linear,
+// all there within the group's 4 s); the finish popup opens 4 s after the start.
 class lv2_gr5 : public engine::Component {
  public:
   engine::ObjectRef Cam;
   engine::ObjectRef IvyInBus, BellaInBus, JustinInBus;
   engine::ObjectRef IvyInSchool, BellaInSchool, JustinInSchool;
+  engine::ObjectRef Door;  // the open doorway, off until the group starts
   engine::Ref<FinishScreen> finishsc;
 
   void Start() override;
+  void GetOff();
   void Finish();
   static void Reflect(engine::TypeBuilder<lv2_gr5>& t);
+
+ private:
+  int gotOff = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // boarding, the belts, the three wishes and hand-overs, the children calmed,
 // the shape popup, the drive, the belts opened and the walk into school.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "tests/support/LevelFixture.h"
@@ -121,6 +123,22 @@ TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
   EXPECT_FALSE(Exists("gr4"));
   game.RunFrames(1);
   ExpectCamera(11.8f, 0);
+  // The door opens and they get off one by one, Justin (by the door) first:
+  // each steps out of the doorway while the others still sit at their windows.
+  EXPECT_TRUE(On("gr5/Bus5/Door"));
+  const engine::Vec2 door = Get("gr5/Bus5/Door").Position();
+  const char* const offOrder[] = {"Justin", "Bella", "Ivy"};
+  std::vector<engine::Vec2> seats;
+  for (const char* who : offOrder) seats.push_back(Get(std::string("gr5/Bus5/") + who + "InBus").Position());
+  for (int i = 0; i < 3; ++i) {
+    game.RunSeconds(i == 0 ? 0.5f : 0.7f);
+    Snapshot(std::string(offOrder[i]) + " gets off");
+    for (int j = i; j < 3; ++j) {
+      const engine::Vec2 at = Get(std::string("gr5/Bus5/") + offOrder[j] + "InBus").Position();
+      if (j == i) EXPECT_LT(engine::Vec2::Distance(at, door), 0.5f) << offOrder[j] << " by the door";
+      else EXPECT_LT(engine::Vec2::Distance(at, seats[j]), 0.01f) << offOrder[j] << " still seated";
+    }
+  }
   EXPECT_NEAR(FinishPopupShows(5) - At("the walk into school"), 4.0, 0.1);
 }
 
