@@ -1,6 +1,7 @@
 #include "game/levels/level2/DonHocsinh.h"
 
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/base/Guarded.h"
 #include "game/base/ObjectParts.h"
@@ -16,9 +17,16 @@ constexpr float kArriveSeconds = 5.f;
 constexpr float kCameraAfter = 2.f;
 constexpr float kCameraX = 2.6f;
 constexpr float kCameraSeconds = 3.f;
-constexpr float kBoardSeconds = 3.f;
+// The boarding takes 3 s: the walk to the doorway, then the step in.
+constexpr float kToDoorSeconds = 2.2f;
+constexpr float kStepInSeconds = 0.8f;
 const engine::Vec2 kSeatedScale{0.4f, 0.4f};
-const engine::Vec2 kAboveSeat{0, 0.25f};
+const engine::Vec2 kUpTheSteps{0, 0.2f};
+constexpr int kWalking = 2;
+// A walking child is drawn above the bus body and the open door (layer
+// "Item", orders 0 to 3), its own parts kept in their order.
+constexpr int kInFrontOfBus = 10;
+constexpr float kDoorClosesAfterSeated = 1.f;
 constexpr float kLeaveAfterSeated = 2.f;
 constexpr float kLeaveX = 6.35f;
 constexpr float kLeaveSeconds = 3.f;
@@ -50,16 +58,41 @@ void DonHocsinh::CameraMove() {
 
 void DonHocsinh::BusMoveDone() {
   if (auto* bus = Bus.Get()) SetAnimatorState(*bus, kStanding);
+  SetActiveIfThere(Door, true);
   ActivateNext(Justin);
 }
 
 void DonHocsinh::Board(engine::ObjectRef& child, const engine::ObjectRef& seat, void (DonHocsinh::*done)()) {
   engine::GameObject* walker = child.Get();
-  engine::GameObject* twin = seat.Get();
-  if (!walker || !twin) return;
+  engine::GameObject* door = Door.Get();
+  if (!walker || !seat.Get() || !door) return;
   SetColliderEnabled(*walker, false);
-  engine::Tween::Scale(*walker, kSeatedScale, kBoardSeconds);
-  engine::Tween::Move(*walker, twin->Position() + kAboveSeat, kBoardSeconds)
+  std::vector<engine::SpriteRenderer*> sprites;
+  for (auto* sprite : walker->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (sprite->sortingLayer == "Particle") continue;  // its hand hint
+    sprite->sortingLayer = "Item";
+    sprite->order += kInFrontOfBus;
+    sprites.push_back(sprite);
+  }
+  SetAnimatorEnabled(*walker, true);
+  SetAnimatorState(*walker, kWalking);
+  // Smaller as it goes: the bus stands behind the pavement.
+  const engine::Vec2 doorway = door->Position();
+  engine::Tween::Scale(*walker, kSeatedScale, kToDoorSeconds).SetEase(engine::Ease::Linear);
+  engine::Tween::Move(*walker, doorway, kToDoorSeconds)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([walker, doorway, sprites] {
+        // Up the steps and into the dark doorway: never seen through the body.
+        engine::Tween::Move(*walker, doorway + kUpTheSteps, kStepInSeconds).SetEase(engine::Ease::Linear);
+        engine::Tween::Float(
+            *walker, [sprites] { return sprites.empty() ? 0.f : sprites.front()->color.a; },
+            [sprites](float a) {
+              for (auto* sprite : sprites) sprite->color.a = a;
+            },
+            0.f, kStepInSeconds)
+            .SetEase(engine::Ease::Linear);
+      });
+  engine::Tween::Delay(*walker, kToDoorSeconds + kStepInSeconds)
       .OnComplete(Guarded(*this, [done](DonHocsinh& me) { (me.*done)(); }));
 }
 
@@ -87,10 +120,14 @@ void DonHocsinh::BellaMoveDone() { Seated(Bella, BellaInBus); }
 
 void DonHocsinh::IvyMoveDone() {
   Seated(Ivy, IvyInBus);
+  Invoke(&DonHocsinh::CloseDoor, kDoorClosesAfterSeated);
   Invoke(&DonHocsinh::MoveBusNext, kLeaveAfterSeated);
 }
 
+void DonHocsinh::CloseDoor() { SetActiveIfThere(Door, false); }
+
 void DonHocsinh::MoveBusNext() {
+  CloseDoor();  // it never drives off open
   // The bus keeps driving (state 1) until group 1 goes, before the drive ends.
   Drive(kLeaveX, kLeaveSeconds, false);
   Invoke(&DonHocsinh::MoveBusNextDone, kInsideAfterLeaving);
@@ -113,6 +150,7 @@ void DonHocsinh::Reflect(engine::TypeBuilder<DonHocsinh>& t) {
   t.Field("JustinInBus", &DonHocsinh::JustinInBus);
   t.Field("Gr2", &DonHocsinh::Gr2);
   t.Field("Gr1", &DonHocsinh::Gr1);
+  t.Field("Door", &DonHocsinh::Door);
   t.Field("audioBusMove", &DonHocsinh::audioBusMove);
   t.Field("soundplay", &DonHocsinh::soundplay);
   t.Field("effManager", &DonHocsinh::effManager);
@@ -125,6 +163,7 @@ void DonHocsinh::Reflect(engine::TypeBuilder<DonHocsinh>& t) {
   t.Method("JustinMoveDone", &DonHocsinh::JustinMoveDone);
   t.Method("BellaMoveDone", &DonHocsinh::BellaMoveDone);
   t.Method("IvyMoveDone", &DonHocsinh::IvyMoveDone);
+  t.Method("CloseDoor", &DonHocsinh::CloseDoor);
   t.Method("MoveBusNext", &DonHocsinh::MoveBusNext);
   t.Method("MoveBusNextDone", &DonHocsinh::MoveBusNextDone);
 }

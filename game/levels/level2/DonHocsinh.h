@@ -1,7 +1,8 @@
 #pragma once
-// Level 2, group 1: the bus comes to the stop, Justin, Bella and Ivy are
-// tapped in turn (each is woken by the one before) and shrink into their
-// windows, and the bus leaves; 2.8 s after it starts off the camera moves
+// Level 2, group 1: the bus comes to the stop and opens its door, Justin,
+// Bella and Ivy are tapped in turn (each is woken by the one before), each
+// walks to the doorway, steps in and appears in its window; the door closes
+// and the bus leaves; 2.8 s after it starts off the camera moves
 // inside the bus and group 2 takes over. The scene calls MoveBus when the
 // group opens and SelectJustin / SelectBella / SelectIvy on the taps.
 // The bus's animator "state": 1 driving, 2 standing.
@@ -22,6 +23,7 @@ class DonHocsinh : public engine::Component {
   engine::ObjectRef Ivy, Bella, Justin;  // waiting at the stop
   engine::ObjectRef IvyInBus, BellaInBus, JustinInBus;  // seated, off at first
   engine::ObjectRef Gr2, Gr1;
+  engine::ObjectRef Door;  // the open doorway (its lower step), off until the bus stands
   engine::AudioClip audioBusMove;
   engine::Ref<SoundEffect> soundplay;
   engine::Ref<EffDoneAction> effManager;
@@ -35,6 +37,7 @@ class DonHocsinh : public engine::Component {
   void JustinMoveDone();
   void BellaMoveDone();
   void IvyMoveDone();
+  void CloseDoor();
   void MoveBusNext();
   void MoveBusNextDone();
 

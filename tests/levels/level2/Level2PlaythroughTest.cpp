@@ -26,12 +26,21 @@ TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
   EXPECT_NEAR(Get("gr1/Bus").LocalPosition().x, 4.35, 0.01);
   ExpectCamera(2.6f, 0);
   EXPECT_FALSE(Touchable(Get("gr1/Bella")));
+  // The door opens when the bus stands, and they get on through it.
+  EXPECT_TRUE(On("gr1/Bus/Door"));
+  const engine::Vec2 stopDoor = Get("gr1/Bus/Door").Position();
   for (const char* who : {"Justin", "Bella", "Ivy"}) {
     auto& child = Get(std::string("gr1/") + who);
     Step(std::string(who) + " may board", [&] { return Touchable(child); }, 1);
     Tap(child);
   }
+  Step("Ivy steps in at the door", [&] {
+    return Exists("gr1/Ivy") && engine::Vec2::Distance(Get("gr1/Ivy").Position(), stopDoor) < 0.05f;
+  }, 3);
+  Snapshot("Ivy steps in");
   Step("Ivy is seated", [&] { return On("gr1/Bus/IvyInBus"); }, 4);
+  Step("the door closes", [&] { return !On("gr1/Bus/Door"); }, 2);
+  EXPECT_EQ(State(Get("gr1/Bus")), 2);  // before the bus drives off
   Step("the inside of the bus", [&] { return On("gr2"); }, 6);
   EXPECT_NEAR(Now() - At("Ivy is seated"), 2.0 + 2.8, 0.1);
   EXPECT_FALSE(Exists("gr1"));
