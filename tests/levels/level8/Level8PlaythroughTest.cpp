@@ -205,10 +205,15 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
 
   // The filling shovel closes every hole again in four shovelfuls.
   auto* fill = &Get("Tools/ShovelFill");
+  // The scene makes this blade a filler (its "type" set through "fields").
+  auto* filler = Get("Tools/ShovelFill/Blade").GetComponent<game::DrapXeng>();
+  ASSERT_EQ(filler->type, game::DrapXeng::TypeAction::Lapdat);
   Until([&] { return Touchable(fill); }, 1, "the filling shovel");
   for (int n = 0; n < 3; ++n) {
     const int i = order[n];
     Carry(fill, Place(i) + engine::Vec2{0, 0.55f});
+    EXPECT_EQ(Count(filler->IsDoneActionsLapdat), n + 1);
+    EXPECT_EQ(Count(filler->IsDoneActionsXucdat), 0) << "the filling shovel never digs";
     auto* hole = &Get("Places/Place" + std::to_string(i) + "/Hole");
     if (n < 2) Until([&] { return Touchable(fill); }, 5, "the filling shovel back");
     else Until([&] { return game.Find("Tools/ShovelFill") == nullptr; }, 5, "the filling shovel leaves");
@@ -259,6 +264,8 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
   EXPECT_NEAR(finished - lastEat, 5.5, 0.05);
   EXPECT_EQ(State(bella), 2);
   game.RunSeconds(2);
+  // Full and contented: the smiling mouth (3), never the sad one (1).
+  EXPECT_EQ(State(&Get("Bella/Head/Mouth")), 3);
 }
 
 // The fruit turns alone, with the trees grown at once: Bella's and Justin's
