@@ -17,9 +17,11 @@ constexpr float kArriveSeconds = 5.f;
 constexpr float kCameraAfter = 2.f;
 constexpr float kCameraX = 2.6f;
 constexpr float kCameraSeconds = 3.f;
-// The boarding takes 3 s: the walk to the doorway, then the step in.
-constexpr float kToDoorSeconds = 2.2f;
-constexpr float kStepInSeconds = 0.8f;
+// The boarding takes 3 s: along the pavement to below the door, up onto its
+// lower step, then up the steps into the doorway.
+constexpr float kAlongSeconds = 2.f;
+constexpr float kOntoStepSeconds = 0.4f;
+constexpr float kStepInSeconds = 0.6f;
 const engine::Vec2 kSeatedScale{0.4f, 0.4f};
 const engine::Vec2 kUpTheSteps{0, 0.2f};
 constexpr int kWalking = 2;
@@ -76,23 +78,26 @@ void DonHocsinh::Board(engine::ObjectRef& child, const engine::ObjectRef& seat, 
   }
   SetAnimatorEnabled(*walker, true);
   SetAnimatorState(*walker, kWalking);
-  // Smaller as it goes: the bus stands behind the pavement.
+  // Smaller as it goes: the bus stands beyond the pavement.
   const engine::Vec2 doorway = door->Position();
-  engine::Tween::Scale(*walker, kSeatedScale, kToDoorSeconds).SetEase(engine::Ease::Linear);
-  engine::Tween::Move(*walker, doorway, kToDoorSeconds)
+  engine::Tween::Scale(*walker, kSeatedScale, kAlongSeconds).SetEase(engine::Ease::Linear);
+  auto stepIn = [walker, doorway, sprites] {
+    // Into the dark doorway, fading: never seen through the body.
+    engine::Tween::Move(*walker, doorway + kUpTheSteps, kStepInSeconds).SetEase(engine::Ease::Linear);
+    engine::Tween::Float(
+        *walker, [sprites] { return sprites.empty() ? 0.f : sprites.front()->color.a; },
+        [sprites](float a) {
+          for (auto* sprite : sprites) sprite->color.a = a;
+        },
+        0.f, kStepInSeconds)
+        .SetEase(engine::Ease::Linear);
+  };
+  engine::Tween::Move(*walker, {doorway.x, walker->Position().y}, kAlongSeconds)
       .SetEase(engine::Ease::Linear)
-      .OnComplete([walker, doorway, sprites] {
-        // Up the steps and into the dark doorway: never seen through the body.
-        engine::Tween::Move(*walker, doorway + kUpTheSteps, kStepInSeconds).SetEase(engine::Ease::Linear);
-        engine::Tween::Float(
-            *walker, [sprites] { return sprites.empty() ? 0.f : sprites.front()->color.a; },
-            [sprites](float a) {
-              for (auto* sprite : sprites) sprite->color.a = a;
-            },
-            0.f, kStepInSeconds)
-            .SetEase(engine::Ease::Linear);
+      .OnComplete([walker, doorway, stepIn] {
+        engine::Tween::Move(*walker, doorway, kOntoStepSeconds).SetEase(engine::Ease::Linear).OnComplete(stepIn);
       });
-  engine::Tween::Delay(*walker, kToDoorSeconds + kStepInSeconds)
+  engine::Tween::Delay(*walker, kAlongSeconds + kOntoStepSeconds + kStepInSeconds)
       .OnComplete(Guarded(*this, [done](DonHocsinh& me) { (me.*done)(); }));
 }
 
