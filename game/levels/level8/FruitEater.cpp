@@ -98,10 +98,9 @@ void BellaAntraicay::Next() {
     return;
   }
   if (auto* a = GetComponent<engine::Animator>()) a->SetInteger("state", 2);
-  // Full and contented, not sad: the others are laughing and the level is
-  // won, so she smiles (a sad mouth here reads as an unhappy child).
+  // Full up: she cannot eat any more (round tummy, the sad mouth), and says so.
   if (auto* b = GetComponent<BabyControl>())
-    if (auto* m = b->mouthCtrl.Get()) m->mstate = MouthBaby::MyState::_Vui;
+    if (auto* m = b->mouthCtrl.Get()) m->mstate = MouthBaby::MyState::_Buon;
   PlayLine(GetComponent<engine::AudioSource>(), audioFull);
   Invoke(&BellaAntraicay::Finish, 1.5f);
 }

@@ -5,7 +5,7 @@
 // every fruit with that kind's tag wakes, aimed at this child's mouth. Eating
 // takes 2 s; then the turn passes: Bella -> Justin (while her wishes are at
 // most Justin's maxthink, else Bella again) -> Ivy -> Bella. When Bella's
-// wishes reach her maxthink she is full (animator "state" 2, contented smile) and the
+// wishes reach her maxthink she is full (animator "state" 2, sad mouth) and the
 // level finishes 1.5 s later. Each child carries a BabyControl and an animator.
 #include <string>
 #include <vector>

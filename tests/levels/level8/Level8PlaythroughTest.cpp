@@ -264,8 +264,8 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
   EXPECT_NEAR(finished - lastEat, 5.5, 0.05);
   EXPECT_EQ(State(bella), 2);
   game.RunSeconds(2);
-  // Full and contented: the smiling mouth (3), never the sad one (1).
-  EXPECT_EQ(State(&Get("Bella/Head/Mouth")), 3);
+  // Full up: the sad mouth (1) of a child who cannot eat any more.
+  EXPECT_EQ(State(&Get("Bella/Head/Mouth")), 1);
 }
 
 // The fruit turns alone, with the trees grown at once: Bella's and Justin's
