@@ -7,6 +7,7 @@
 #include "game/base/ObjectParts.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/levels/kit/LevelSteps.h"
+#include "game/levels/level2/BusParts.h"
 #include "game/shell/SoundEffect.h"
 
 namespace game {
@@ -25,23 +26,18 @@ constexpr float kStepInSeconds = 0.6f;
 const engine::Vec2 kSeatedScale{0.4f, 0.4f};
 const engine::Vec2 kUpTheSteps{0, 0.2f};
 constexpr int kWalking = 2;
-// A walking child is drawn above the bus body and the open door (layer
-// "Item", orders 0 to 3), its own parts kept in their order.
-constexpr int kInFrontOfBus = 10;
 constexpr float kDoorClosesAfterSeated = 1.f;
 constexpr float kLeaveAfterSeated = 2.f;
 constexpr float kLeaveX = 6.35f;
 constexpr float kLeaveSeconds = 3.f;
 constexpr float kInsideAfterLeaving = 2.8f;
-constexpr int kDriving = 1;
-constexpr int kStanding = 2;
 }  // namespace
 
 void DonHocsinh::Drive(float toX, float seconds, bool thenStand) {
   engine::GameObject* bus = Bus.Get();
   if (!bus) return;
   StartLoop(Object(), audioBusMove);
-  SetAnimatorState(*bus, kDriving);
+  SetAnimatorState(*bus, kBusDriving);
   auto tween = engine::Tween::MoveLocal(*bus, {toX, bus->LocalPosition().y}, seconds);
   if (thenStand) tween.OnComplete(Guarded(*this, [](DonHocsinh& me) { me.BusMoveDone(); }));
 }
@@ -59,7 +55,7 @@ void DonHocsinh::CameraMove() {
 }
 
 void DonHocsinh::BusMoveDone() {
-  if (auto* bus = Bus.Get()) SetAnimatorState(*bus, kStanding);
+  if (auto* bus = Bus.Get()) SetAnimatorState(*bus, kBusStanding);
   SetActiveIfThere(Door, true);
   ActivateNext(Justin);
 }
@@ -69,13 +65,7 @@ void DonHocsinh::Board(engine::ObjectRef& child, const engine::ObjectRef& seat, 
   engine::GameObject* door = Door.Get();
   if (!walker || !seat.Get() || !door) return;
   SetColliderEnabled(*walker, false);
-  std::vector<engine::SpriteRenderer*> sprites;
-  for (auto* sprite : walker->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-    if (sprite->sortingLayer == "Particle") continue;  // its hand hint
-    sprite->sortingLayer = "Item";
-    sprite->order += kInFrontOfBus;
-    sprites.push_back(sprite);
-  }
+  std::vector<engine::SpriteRenderer*> sprites = DrawInFrontOfBus(*walker);
   SetAnimatorEnabled(*walker, true);
   SetAnimatorState(*walker, kWalking);
   // Smaller as it goes: the bus stands beyond the pavement.

@@ -1,7 +1,6 @@
 #include "game/levels/level2/Lv2Groups.h"
 
 #include "engine/core/World.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/base/Guarded.h"
 #include "game/base/ObjectParts.h"
@@ -9,6 +8,7 @@
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/levels/kit/LevelSteps.h"
+#include "game/levels/level2/BusParts.h"
 #include "game/shell/FinishScreen.h"
 
 namespace game {
@@ -25,12 +25,7 @@ constexpr float kFirstOffAfter = 0.3f;
 constexpr float kNextOffAfter = 0.7f;
 constexpr float kWalkSeconds = 2.2f;
 constexpr int kWalking = 1;
-// Draw orders of a child in the doorway: above the bus body and the open
-// door (layer "Item", orders 0 to 3), its own parts kept in their order.
-constexpr int kInFrontOfBus = 10;
 constexpr float kFinishAfter = 4.f;
-constexpr int kDriving = 1;
-constexpr int kStanding = 2;
 }  // namespace
 
 void lv2_gr3::Start() {
@@ -49,13 +44,13 @@ void lv2_gr3::MoveBus() {
   engine::GameObject* bus = Bus.Get();
   if (!bus) return;
   StartLoop(Object(), audioBusMove);
-  SetAnimatorState(*bus, kDriving);
+  SetAnimatorState(*bus, kBusDriving);
   engine::Tween::MoveLocal(*bus, {kSchoolX, bus->LocalPosition().y}, kDriveSeconds)
       .OnComplete(Guarded(*this, [](lv2_gr3& me) { me.BusMoveDone(); }));
 }
 
 void lv2_gr3::BusMoveDone() {
-  if (auto* bus = Bus.Get()) SetAnimatorState(*bus, kStanding);
+  if (auto* bus = Bus.Get()) SetAnimatorState(*bus, kBusStanding);
   SetActiveIfThere(Gr4, true);
   if (auto* camera = Camera.Get()) camera->SetLocalPosition(kInside);
   DestroyIfThere(Gr3);
@@ -128,10 +123,7 @@ void lv2_gr5::GetOff() {
   // Out of the window and into the doorway: from here on the child is drawn
   // in front of the bus, never behind its body.
   c->SetPosition(door->Position());
-  for (auto* sprite : c->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-    sprite->sortingLayer = "Item";
-    sprite->order += kInFrontOfBus;
-  }
+  DrawInFrontOfBus(*c);
   SetAnimatorState(*c, kWalking);
   engine::Tween::Move(*c, m->Position(), kWalkSeconds).SetEase(engine::Ease::Linear);
   engine::Tween::Scale(*c, m->LocalScale(), kWalkSeconds).SetEase(engine::Ease::Linear);
