@@ -99,18 +99,24 @@ struct GateCase {
   CheckInternet::Result expected;
 };
 
+// Boot, then the level select screen, with the connection check asking
+// `server`; null when a step fails.
+CheckInternet* GateOnLevelSelect(ShellGame& s, const Loopback& server) {
+  if (!s.game.LoadScene("Boot") || !s.ReachScene("HomeLoading", 1.f) || !s.game.LoadScene("SelectLevel"))
+    return nullptr;
+  CheckInternet* gate = CheckInternet::Instance;
+  if (gate) gate->urlData = server.Url();
+  return gate;
+}
+
 class AdsGate : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(AdsGate, ReportsAndShowsThePopupOnlyWhenOffline) {
   const GateCase& c = GetParam();
   Loopback server(c.fault == Fault::ErrorStatus ? 503 : 204);
   ShellGame s;
-  ASSERT_TRUE(s.game.LoadScene("Boot"));
-  ASSERT_TRUE(s.ReachScene("HomeLoading", 1.f));
-  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
-  CheckInternet* gate = CheckInternet::Instance;
+  CheckInternet* gate = GateOnLevelSelect(s, server);
   ASSERT_NE(gate, nullptr);
-  gate->urlData = server.Url();
   s.Device().networkReachable = c.fault != Fault::Offline;
   gate->hasTest = c.fault == Fault::TestSwitch;
 
@@ -140,11 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdsGate,
 TEST(AdsGateOnLevelSelect, OfflineTapThenOnlineTap) {
   Loopback server(204);
   ShellGame s;
-  ASSERT_TRUE(s.game.LoadScene("Boot"));
-  ASSERT_TRUE(s.ReachScene("HomeLoading", 1.f));
-  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
-  CheckInternet* gate = CheckInternet::Instance;
-  gate->urlData = server.Url();
+  CheckInternet* gate = GateOnLevelSelect(s, server);
+  ASSERT_NE(gate, nullptr);
   s.Device().networkReachable = false;
 
   s.Send("Controller", "SelectLevel3");
@@ -177,11 +180,8 @@ TEST(AdsGateOnLevelSelect, OfflineTapThenOnlineTap) {
 TEST(AdsGateOnLevelSelect, ElevenQuickTapsStartOneCheck) {
   Loopback server(204);
   ShellGame s;
-  ASSERT_TRUE(s.game.LoadScene("Boot"));
-  ASSERT_TRUE(s.ReachScene("HomeLoading", 1.f));
-  ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
-  CheckInternet* gate = CheckInternet::Instance;
-  gate->urlData = server.Url();
+  CheckInternet* gate = GateOnLevelSelect(s, server);
+  ASSERT_NE(gate, nullptr);
   int answers = 0;
   // All within the frame: the loopback may answer by the next one.
   for (int tap = 0; tap < 11; ++tap) {
