@@ -36,4 +36,5 @@ if [[ ! -d node_modules/@twemoji/svg ]]; then
 fi
 
 cmake -S . -B "$build" -G Ninja "$@"
-cmake --build "$build" -j "$(nproc)"
+# CMAKE_BUILD_PARALLEL_LEVEL (CMake's own variable) caps the jobs on a shared machine.
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -14,4 +14,4 @@ else
   dir=build-test
 fi
 ./$dir/app/tinyday --check
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 300
+ctest --test-dir "$dir" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300
