@@ -106,7 +106,39 @@ bool FinishReplay(engine::World& world, const engine::Replayer& replayer, bool w
 
 }  // namespace
 
-int Run(const Options& options) {
+struct App::State {
+  Options options;
+  int code = 0;
+  std::optional<engine::Recording> replay;
+  std::uint64_t seed = 0;
+  bool recording = false;
+  engine::WallClock::Pin clock{};
+  float step = kFixedStep;
+  bool fixedStep = false;
+  bool paced = false;
+  bool sdlStarted = false;
+  // Declared before what holds on to it, so it goes last.
+  std::unique_ptr<engine::World> world;
+  engine::RenderSystem* render = nullptr;
+  std::unique_ptr<engine::Recorder> recorder;
+  std::optional<engine::Replayer> replayer;
+  game::Autoplayer* autoplayer = nullptr;
+  bool started = false;
+  int frameLimit = -1;
+  int frame = 0;
+  Uint64 last = 0;
+  double ticks = 1;
+  bool captureWanted = false;
+  bool windowClosed = false;
+};
+
+App::App(Options options) : state(std::make_unique<State>()) { state->options = std::move(options); }
+
+App::~App() = default;
+
+bool App::Setup() {
+  State& s = *state;
+  const Options& options = s.options;
   if (options.verbose) engine::Log::SetPrintLevel(engine::LogLevel::Debug);
   SetAssetRoots(options);
   if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
@@ -115,125 +147,159 @@ int Run(const Options& options) {
   if (options.check) {
     // The check's report is what was asked for.
     if (engine::Log::PrintLevel() > engine::LogLevel::Info) engine::Log::SetPrintLevel(engine::LogLevel::Info);
-    return engine::CheckAllAssets();
+    s.code = engine::CheckAllAssets();
+    return false;
   }
-
-  std::optional<engine::Recording> replay;
-  if (!options.replay.empty() && !(replay = ReadReplay(options.replay))) return 1;
+  if (!options.replay.empty() && !(s.replay = ReadReplay(options.replay))) {
+    s.code = 1;
+    return false;
+  }
   // One seeded source for every draw, told to the recording or taken from it.
-  const std::uint64_t seed = replay ? replay->seed : engine::Random::FreshSeed();
-  engine::Random::Seed(seed);
-  const bool recording = !options.record.empty();
+  s.seed = s.replay ? s.replay->seed : engine::Random::FreshSeed();
+  engine::Random::Seed(s.seed);
+  s.recording = !options.record.empty();
   // And one wall clock, moving with the game's frames, when a replay must tell the same times.
-  const engine::WallClock::Pin clock = replay ? replay->clock : engine::WallClock::Current();
-  if (replay || recording) engine::WallClock::PinTo(clock);
-  const float step = replay ? replay->step : kFixedStep;
+  s.clock = s.replay ? s.replay->clock : engine::WallClock::Current();
+  if (s.replay || s.recording) engine::WallClock::PinTo(s.clock);
+  s.step = s.replay ? s.replay->step : kFixedStep;
   // Recorded and replayed runs step fixed frames, so their outcome does not
   // hang on the machine's speed; a window still shows them in real time.
-  const bool fixedStep = options.FixedStep() || recording || replay;
-  const bool paced = recording || replay ? !options.headless : !options.FixedStep();
-  const std::string startScene = replay ? replay->events.front().scene : options.scene;
+  s.fixedStep = options.FixedStep() || s.recording || s.replay;
+  s.paced = s.recording || s.replay ? !options.headless : !options.FixedStep();
+  return true;
+}
 
+bool App::Start() {
+  State& s = *state;
+  const Options& options = s.options;
+  const std::string& startScene = s.replay ? s.replay->events.front().scene : options.scene;
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     engine::Log::Error(std::string("SDL did not start: ") + SDL_GetError());
-    return 1;
+    s.code = 1;
+    return false;
   }
-  int code = 0;
-  {
-    engine::World world;
-    engine::RuntimeOptions runtime = options.headless ? engine::RuntimeOptions::Headless() : engine::RuntimeOptions{};
-    // Headless screenshots come from the software renderer on an off-screen target.
-    if (options.headless && !options.screenshot.empty()) runtime.render = engine::RenderBackend::Offscreen;
-    // The first scene's images decode in the background while the window and renderer are made.
-    if (runtime.render != engine::RenderBackend::Null) engine::PrefetchImagesOf(startScene);
-    if (replay) {
-      runtime.platform = engine::ReplayPlatform(*replay);
-      runtime.renderConfig.width = static_cast<int>(replay->screen.x);
-      runtime.renderConfig.height = static_cast<int>(replay->screen.y);
-    } else if (recording) {
-      // The device's answer about the network is pinned for the run, so its replay hears the same.
-      runtime.platform.networkReachable = engine::SdlDevice().IsNetworkReachable() ? 1 : 0;
-    }
-    engine::InstallEngine(world, runtime);
-    LogSinceStart("engine ready");
-    game::ApplySoundSetting();
-    engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
-    // Written before the first scene reads it, into the same store a child's play writes.
-    if (options.unlockAll)
-      for (int level = 1; level <= 10; ++level) engine::Platform().settings->SetInt(game::keys::UnlockLevel(level), 1);
+  s.sdlStarted = true;
+  s.world = std::make_unique<engine::World>();
+  engine::World& world = *s.world;
+  engine::RuntimeOptions runtime = options.headless ? engine::RuntimeOptions::Headless() : engine::RuntimeOptions{};
+  // Headless screenshots come from the software renderer on an off-screen target.
+  if (options.headless && !options.screenshot.empty()) runtime.render = engine::RenderBackend::Offscreen;
+  // The first scene's images decode in the background while the window and renderer are made.
+  if (runtime.render != engine::RenderBackend::Null) engine::PrefetchImagesOf(startScene);
+  if (s.replay) {
+    runtime.platform = engine::ReplayPlatform(*s.replay);
+    runtime.renderConfig.width = static_cast<int>(s.replay->screen.x);
+    runtime.renderConfig.height = static_cast<int>(s.replay->screen.y);
+  } else if (s.recording) {
+    // The device's answer about the network is pinned for the run, so its replay hears the same.
+    runtime.platform.networkReachable = engine::SdlDevice().IsNetworkReachable() ? 1 : 0;
+  }
+  engine::InstallEngine(world, runtime);
+  LogSinceStart("engine ready");
+  game::ApplySoundSetting();
+  s.render = world.GetSystem<engine::RenderSystem>();
+  // Written before the first scene reads it, into the same store a child's play writes.
+  if (options.unlockAll)
+    for (int level = 1; level <= 10; ++level) engine::Platform().settings->SetInt(game::keys::UnlockLevel(level), 1);
 
-    std::unique_ptr<engine::Recorder> recorder;
-    if (recording) {
-      engine::RecordingStart start{TINYDAY_VERSION, seed, step, runtime.platform.networkReachable != 0, clock};
-      recorder = std::make_unique<engine::Recorder>(world, options.record, start);
-      if (!recorder->Ok()) code = 1;
-    }
-    std::optional<engine::Replayer> replayer;
-    game::Autoplayer* autoplayer = nullptr;
-    if (options.autoplay) {
-      game::AutoplayOptions play;
-      play.report = [](const std::string& line) { std::printf("%s\n", line.c_str()), std::fflush(stdout); };
-      autoplayer = game::InstallAutoplayer(world, play);
-    }
-    // A missing or broken start scene has said so in an error line; running on
-    // an empty world would only hide the typo.
-    bool started = code == 0;
-    if (started && replay) {
-      replayer.emplace(world, *replay);
-      if (recorder) replayer->beforeLoad = [&recorder](const std::string& name) { recorder->SceneLoad(name); };
-      started = replayer->BeforeFrame();
-    } else if (started) {
-      if (recorder) recorder->SceneLoad(options.scene);
-      started = engine::SceneManager::Get()->LoadSceneNow(options.scene);
-    }
-    if (!started) code = 1;
-    LogSinceStart("first scene loaded");
+  if (s.recording) {
+    engine::RecordingStart start{TINYDAY_VERSION, s.seed, s.step, runtime.platform.networkReachable != 0, s.clock};
+    s.recorder = std::make_unique<engine::Recorder>(world, options.record, start);
+    if (!s.recorder->Ok()) s.code = 1;
+  }
+  if (options.autoplay) {
+    game::AutoplayOptions play;
+    play.report = [](const std::string& line) { std::printf("%s\n", line.c_str()), std::fflush(stdout); };
+    s.autoplayer = game::InstallAutoplayer(world, play);
+  }
+  // A missing or broken start scene has said so in an error line; running on
+  // an empty world would only hide the typo.
+  s.started = s.code == 0;
+  if (s.started && s.replay) {
+    s.replayer.emplace(world, *s.replay);
+    if (s.recorder) s.replayer->beforeLoad = [&s](const std::string& name) { s.recorder->SceneLoad(name); };
+    s.started = s.replayer->BeforeFrame();
+  } else if (s.started) {
+    if (s.recorder) s.recorder->SceneLoad(options.scene);
+    s.started = engine::SceneManager::Get()->LoadSceneNow(options.scene);
+  }
+  if (!s.started) s.code = 1;
+  LogSinceStart("first scene loaded");
 
-    int frameLimit = !started ? 0 : options.frames >= 0 ? options.frames : -1;
-    if (options.seconds >= 0) {
-      int bySeconds = static_cast<int>(std::ceil(options.seconds / kFixedStep - 1e-4f));
-      frameLimit = frameLimit >= 0 ? std::min(frameLimit, bySeconds) : bySeconds;
-    }
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    bool captureWanted = started && !options.screenshot.empty();
-    bool windowClosed = false;
-    for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
-      if (!PumpEvents(world, !replayer)) {
-        windowClosed = true;
-        break;
-      }
-      // What came after the recorded run's last frame (a harness's last load) is part of its end too.
-      if (replayer && (!replayer->BeforeFrame() || replayer->Done())) break;
-      Uint64 now = SDL_GetPerformanceCounter();
-      float real = static_cast<float>((now - last) / ticks);
-      last = now;
-      if (captureWanted) render->CaptureNextFrame();  // every frame: the last one kept is the last drawn
-      world.Frame(fixedStep ? step : real);
-      if (frame == 0 && render->Renderer()) LogSinceStart("first frame presented");
-      if (autoplayer && (autoplayer->DayOver() || autoplayer->Stuck())) {
-        if (autoplayer->Stuck()) code = 1;
-        break;
-      }
-      // Without vsync (software renderer, headless real-time runs) do not spin.
-      if (paced) {
-        double spent = (SDL_GetPerformanceCounter() - now) / ticks;
-        if (spent < step) SDL_Delay(static_cast<Uint32>((step - spent) * 1000));
-      }
-    }
-    if (recorder) recorder->Finish();
-    if (replayer && started) code = FinishReplay(world, *replayer, windowClosed) ? code : 1;
-    if (captureWanted) {
-      if (const engine::Texture* shot = render->CapturedFrame()) {
-        if (!engine::SavePng(*shot, options.screenshot)) code = 1;
+  s.frameLimit = !s.started ? 0 : options.frames >= 0 ? options.frames : -1;
+  if (options.seconds >= 0) {
+    int bySeconds = static_cast<int>(std::ceil(options.seconds / kFixedStep - 1e-4f));
+    s.frameLimit = s.frameLimit >= 0 ? std::min(s.frameLimit, bySeconds) : bySeconds;
+  }
+  s.last = SDL_GetPerformanceCounter();
+  s.ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  s.captureWanted = s.started && !options.screenshot.empty();
+  return s.started;
+}
+
+bool App::Iterate() {
+  State& s = *state;
+  if (!s.started || (s.frameLimit >= 0 && s.frame >= s.frameLimit)) return false;
+  engine::World& world = *s.world;
+  if (!PumpEvents(world, !s.replayer)) {
+    s.windowClosed = true;
+    return false;
+  }
+  // What came after the recorded run's last frame (a harness's last load) is part of its end too.
+  if (s.replayer && (!s.replayer->BeforeFrame() || s.replayer->Done())) return false;
+  Uint64 now = SDL_GetPerformanceCounter();
+  float real = static_cast<float>((now - s.last) / s.ticks);
+  s.last = now;
+  if (s.captureWanted) s.render->CaptureNextFrame();  // every frame: the last one kept is the last drawn
+  world.Frame(s.fixedStep ? s.step : real);
+  if (s.frame == 0 && s.render->Renderer()) LogSinceStart("first frame presented");
+  ++s.frame;
+  if (s.autoplayer && (s.autoplayer->DayOver() || s.autoplayer->Stuck())) {
+    if (s.autoplayer->Stuck()) s.code = 1;
+    return false;
+  }
+  return true;
+}
+
+float App::PacedFrameSeconds() const { return state->paced ? state->step : 0.f; }
+
+int App::Finish() {
+  State& s = *state;
+  if (s.world) {
+    if (s.recorder) s.recorder->Finish();
+    if (s.replayer && s.started) s.code = FinishReplay(*s.world, *s.replayer, s.windowClosed) ? s.code : 1;
+    if (s.captureWanted) {
+      if (const engine::Texture* shot = s.render->CapturedFrame()) {
+        if (!engine::SavePng(*shot, s.options.screenshot)) s.code = 1;
       } else {
         engine::Log::Error("no frame was drawn, so no screenshot was written");
-        code = 1;
+        s.code = 1;
       }
     }
+    s.replayer.reset();
+    s.recorder.reset();
+    s.autoplayer = nullptr;
+    s.render = nullptr;
+    s.world.reset();
   }
-  SDL_Quit();
-  return code;
+  if (s.sdlStarted) SDL_Quit();
+  s.sdlStarted = false;
+  return s.code;
+}
+
+int Run(const Options& options) {
+  App app(options);
+  if (app.Setup() && app.Start()) {
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+      Uint64 begin = SDL_GetPerformanceCounter();
+      if (!app.Iterate()) break;
+      // Without vsync (software renderer, headless real-time runs) do not spin.
+      double spent = (SDL_GetPerformanceCounter() - begin) / ticks;
+      if (double wanted = app.PacedFrameSeconds(); spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000));
+    }
+  }
+  return app.Finish();
 }
 
 }  // namespace app
