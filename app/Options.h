@@ -1,14 +1,18 @@
 #pragma once
-// The command line of the tinyday executable (a developer's and the tests'
-// tool; the game itself needs none).
+// Options: the command line of the tinyday executable (a developer's and the
+// tests' tool; the game itself needs none), parsed from one table of flags
+// that also writes --help.
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
 struct Options {
   std::string scene = "Boot";
+  bool sceneGiven = false;  // --scene was on the command line (a replay brings its own)
   bool headless = false;
   int frames = -1;       // stop after this many frames (fixed 1/60 s steps)
   float seconds = -1;    // or after this much simulated time
@@ -27,8 +31,23 @@ struct Options {
   bool FixedStep() const { return frames >= 0 || seconds >= 0 || (autoplay && headless); }
 };
 
-// Parses argv; an unknown flag or a bad value is a message in `error`.
+// One row per flag. `value` names the flag's argument ("NAME"); empty for a
+// switch. `apply` stores a value (or sets a switch) and says in `error` why a
+// value is refused.
+struct Flag {
+  std::string_view name;
+  std::string_view value;
+  std::string_view help;
+  bool (*apply)(Options& options, std::string_view value, std::string& error);
+};
+
+std::span<const Flag> Flags();
+
+// Parses argv; an unknown flag, a missing or bad value, or two flags that
+// cannot go together is a message in `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
-const char* Usage();
+
+// --help: a usage line and one line per flag, from the table.
+std::string Usage();
 
 }  // namespace app
