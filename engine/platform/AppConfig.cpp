@@ -1,5 +1,6 @@
 #include "engine/platform/AppConfig.h"
 
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -13,9 +14,11 @@ namespace engine {
 namespace {
 using json = nlohmann::json;
 
+// Each key is a text or a whole number (exactly one of the two members).
 struct Key {
   const char* name;
-  std::string AppConfig::*field;
+  std::string AppConfig::*text = nullptr;
+  int AppConfig::*number = nullptr;
 };
 
 constexpr Key keys[] = {
@@ -27,6 +30,7 @@ constexpr Key keys[] = {
     {"connectivityCheckUrl", &AppConfig::connectivityCheckUrl},
     {"remoteConfigUrl", &AppConfig::remoteConfigUrl},
     {"moreGamesListUrl", &AppConfig::moreGamesListUrl},
+    {"interstitialMinGapSeconds", nullptr, &AppConfig::interstitialMinGapSeconds},
 };
 
 // Reads `file` into `config`; each fault is a line naming the file. In the base
@@ -48,10 +52,16 @@ void Apply(const std::filesystem::path& file, bool required, AppConfig& config, 
     auto it = doc.find(key.name);
     if (it == doc.end()) {
       if (required) faults.push_back(std::string("app config: ") + file.string() + " has no \"" + key.name + "\"; using its default");
-    } else if (!it->is_string()) {
-      faults.push_back(std::string("app config: \"") + key.name + "\" in " + file.string() + " is not a text; using its default");
+    } else if (key.text) {
+      if (it->is_string()) config.*key.text = it->get<std::string>();
+      else faults.push_back(std::string("app config: \"") + key.name + "\" in " + file.string() + " is not a text; using its default");
+    } else if (it->is_number_integer() && it->get<std::int64_t>() >= 0 &&
+               it->get<std::int64_t>() <= AppConfig::kMaxAdvertGapSeconds) {
+      config.*key.number = static_cast<int>(it->get<std::int64_t>());
     } else {
-      config.*key.field = it->get<std::string>();
+      faults.push_back(std::string("app config: \"") + key.name + "\" in " + file.string() +
+                       " is not a whole number from 0 to " + std::to_string(AppConfig::kMaxAdvertGapSeconds) +
+                       "; using its default");
     }
   }
   for (auto& [name, value] : doc.items()) {
@@ -81,6 +91,8 @@ AppConfig AppConfig::Defaults() {
   // the release profile, so a development or test run sends nothing.
   c.remoteConfigUrl = "";
   c.moreGamesListUrl = "";
+  // Store rules for a children's game: no advert hard on the heels of another.
+  c.interstitialMinGapSeconds = 60;
   return c;
 }
 

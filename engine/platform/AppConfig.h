@@ -18,6 +18,10 @@ struct AppConfig {
   std::string connectivityCheckUrl; // empty: no connectivity gate
   std::string remoteConfigUrl;
   std::string moreGamesListUrl;
+  // A full-screen advert that would come sooner than this after the last one
+  // is skipped (0: never skipped). Whole seconds, 0 .. kMaxAdvertGapSeconds.
+  int interstitialMinGapSeconds = 0;
+  static constexpr int kMaxAdvertGapSeconds = 24 * 60 * 60;
 
   bool operator==(const AppConfig&) const = default;
 

@@ -35,6 +35,7 @@ void MyAdsManager::Awake() {
   REWARDID = config.rewardedAdUnitId;
   INTERSTITITALID = config.interstitialAdUnitId;
   myURL = config.storePageUrl;
+  interstitialMinGapSeconds = config.interstitialMinGapSeconds;
   Reload();
 }
 
@@ -71,6 +72,12 @@ void MyAdsManager::ShowInterStitial() {
   engine::AdsProvider* ads = Ads();
   if (!instance || !ads) return;
   engine::Device* device = engine::Platform().device;
+  if (!instance->GapAllowsAdvert()) {
+    // The loaded advert stays ready for the next level start.
+    engine::Log::Debug("interstitial skipped: the last full-screen advert was less than " +
+                       std::to_string(instance->interstitialMinGapSeconds) + " s ago");
+    return;
+  }
   if (device && device->IsEditor()) {
     engine::Log::Debug("Show Ads");
   } else if (!ads->IsInterstitialLoaded()) {
@@ -81,6 +88,7 @@ void MyAdsManager::ShowInterStitial() {
     // Showing consumes the ad; the next one starts loading at once, so one
     // load is never shown twice.
     ads->ShowInterstitial();
+    instance->NoteFullScreenShown();
     ads->LoadInterstitial(INTERSTITITALID);
     interstitial = true;
     engine::Log::Debug("Show Inter");
@@ -129,12 +137,24 @@ void MyAdsManager::ShowReward(Callback okCallback, Callback failCallback, Callba
   failToShow = std::move(failToShowCallback);
   engine::AdsProvider* ads = Ads();
   if (ads && ads->IsRewardedLoaded()) {
+    // A parent asked for this one: the cap never skips it, but it counts.
     ads->ShowRewarded();
+    NoteFullScreenShown();
     lockClickFail = false;
   } else if (!lockClickFail) {
     if (fail) fail();
     StartCoroutine(ReloadRewardAfterFail());
   }
+}
+
+bool MyAdsManager::GapAllowsAdvert() const {
+  if (!anyFullScreenShown || interstitialMinGapSeconds <= 0) return true;
+  return GetWorld().Time().unscaledTime - lastFullScreenAt >= interstitialMinGapSeconds;
+}
+
+void MyAdsManager::NoteFullScreenShown() {
+  anyFullScreenShown = true;
+  lastFullScreenAt = GetWorld().Time().unscaledTime;
 }
 
 engine::Routine MyAdsManager::ReloadRewardAfterFail() {

@@ -28,6 +28,10 @@ class MyAdsManager : public engine::Component {
   static inline int numAdsShow = 0;
 
   Callback ok, fail, failToShow, close, loadFail, loadOK;
+  // The frequency cap: an interstitial due sooner than this after the last
+  // full-screen advert (interstitial or rewarded) is skipped, and the route
+  // goes on as if it had closed. From the app configuration.
+  int interstitialMinGapSeconds = 0;
   bool rewardedAd = false;  // a rewarded ad has been created (maybe still loading)
   bool lockClickFail = false;
 
@@ -50,6 +54,14 @@ class MyAdsManager : public engine::Component {
 
  private:
   engine::Routine ReloadRewardAfterFail();
+  // Whether the cap lets a full-screen advert show now.
+  bool GapAllowsAdvert() const;
+  void NoteFullScreenShown();
+
+  // On the world's unscaled clock, which stands while an advert shows, so
+  // the gap counts time the child spent in the game.
+  double lastFullScreenAt = 0;
+  bool anyFullScreenShown = false;
 };
 
 }  // namespace game

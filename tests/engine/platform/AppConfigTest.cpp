@@ -45,10 +45,17 @@ TEST(AppConfig, BrokenFilesAndKeysAreNamedAndTheirDefaultsApply) {
       {"malformed", "{\"homePageUrl\": ", "not a JSON object"},
       {"not an object", "[]", "not a JSON object"},
       {"missing key", R"({"bannerAdUnitId":"b","interstitialAdUnitId":"i","rewardedAdUnitId":"r",
-        "storePageUrl":"s","connectivityCheckUrl":"","remoteConfigUrl":"c","moreGamesListUrl":"m"})", "\"homePageUrl\""},
+        "storePageUrl":"s","connectivityCheckUrl":"","remoteConfigUrl":"c","moreGamesListUrl":"m",
+        "interstitialMinGapSeconds":60})", "\"homePageUrl\""},
       {"wrong type", R"({"bannerAdUnitId":"b","interstitialAdUnitId":"i","rewardedAdUnitId":"r",
-        "storePageUrl":"s","homePageUrl":42,"connectivityCheckUrl":"","remoteConfigUrl":"c","moreGamesListUrl":"m"})",
-       "\"homePageUrl\""},
+        "storePageUrl":"s","homePageUrl":42,"connectivityCheckUrl":"","remoteConfigUrl":"c","moreGamesListUrl":"m",
+        "interstitialMinGapSeconds":60})", "\"homePageUrl\""},
+      {"gap not a whole number", R"({"bannerAdUnitId":"b","interstitialAdUnitId":"i","rewardedAdUnitId":"r",
+        "storePageUrl":"s","homePageUrl":"h","connectivityCheckUrl":"","remoteConfigUrl":"c","moreGamesListUrl":"m",
+        "interstitialMinGapSeconds":"60"})", "\"interstitialMinGapSeconds\""},
+      {"negative gap", R"({"bannerAdUnitId":"b","interstitialAdUnitId":"i","rewardedAdUnitId":"r",
+        "storePageUrl":"s","homePageUrl":"h","connectivityCheckUrl":"","remoteConfigUrl":"c","moreGamesListUrl":"m",
+        "interstitialMinGapSeconds":-5})", "\"interstitialMinGapSeconds\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,7 +66,10 @@ TEST(AppConfig, BrokenFilesAndKeysAreNamedAndTheirDefaultsApply) {
     AppConfig config = AppConfig::LoadFiles(file);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find(c.errorNames), std::string::npos) << log.Errors()[0];
-    EXPECT_EQ(config.homePageUrl, AppConfig::Defaults().homePageUrl);
+    // The fault costs only its own key.
+    bool gapCase = std::string(c.errorNames).find("Gap") != std::string::npos;
+    EXPECT_EQ(config.homePageUrl, gapCase ? "h" : AppConfig::Defaults().homePageUrl);
+    EXPECT_EQ(config.interstitialMinGapSeconds, 60);
   }
 }
 

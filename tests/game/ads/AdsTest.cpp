@@ -45,6 +45,7 @@ class Loopback {
 TEST(AdsInterstitial, NeverShownTwiceFromOneLoad) {
   ShellGame s;
   ASSERT_TRUE(s.game.LoadScene("Boot"));
+  game::MyAdsManager::instance->interstitialMinGapSeconds = 0;  // no cap: every visit asks
   s.game.RunSeconds(1.2f);  // the first interstitial has loaded
   ASSERT_TRUE(s.Ads().IsInterstitialLoaded());
   game::MyAdsManager::ShowInterStitial();
@@ -63,6 +64,49 @@ TEST(AdsInterstitial, NeverShownTwiceFromOneLoad) {
   ASSERT_TRUE(s.game.LoadScene("Loading"));
   ASSERT_TRUE(s.ReachScene("SelectLevel", 5.f));  // the interstitial shows 2 s before it can be closed
   EXPECT_EQ(s.Count("Show Inter"), 2);
+}
+
+// The cap: a full-screen advert due sooner than interstitialMinGapSeconds
+// after the last one (an interstitial or a rewarded advert) is skipped, and
+// the loading scene goes on as if it had closed; its ad stays ready for later.
+TEST(AdsInterstitial, OneDueWithinTheGapIsSkippedAndTheRouteGoesOn) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  ASSERT_TRUE(s.ReachScene("Home", 8.f));
+  EXPECT_EQ(game::MyAdsManager::instance->interstitialMinGapSeconds, 60) << "from assets/config/app.json";
+  ASSERT_TRUE(s.Ads().IsInterstitialLoaded());
+  auto throughLoading = [&](int scene, const std::string& reached) {
+    s.Store().SetInt("Scene", scene);
+    EXPECT_TRUE(s.game.LoadScene("Loading"));
+    return s.ReachScene(reached, 6.f);
+  };
+  auto adShowsOnTheWay = [&](int scene, const std::string& reached) {
+    int before = s.Count("Show Inter");
+    bool arrived = throughLoading(scene, reached);
+    EXPECT_TRUE(arrived) << reached;
+    return s.Count("Show Inter") > before;
+  };
+  EXPECT_TRUE(adShowsOnTheWay(0, "SelectLevel")) << "home -> play shows the first";
+  s.game.RunSeconds(8);
+  const double skippedAt = s.game.World().Time().unscaledTime;
+  EXPECT_FALSE(adShowsOnTheWay(3, "Play3")) << "the level tile 8 s later shows none";
+  EXPECT_LT(s.game.World().Time().unscaledTime - skippedAt, 3.0) << "and the way into the level is no longer";
+  EXPECT_TRUE(s.Ads().IsInterstitialLoaded()) << "the skipped advert is kept for later";
+  s.game.RunSeconds(40);
+  EXPECT_FALSE(adShowsOnTheWay(0, "SelectLevel")) << "still within the minute";
+  s.game.RunSeconds(15);
+  EXPECT_TRUE(adShowsOnTheWay(3, "Play3")) << "a minute on, the next one shows";
+
+  // A rewarded advert a parent chose counts as the last full-screen one.
+  s.game.RunSeconds(61);
+  ASSERT_TRUE(s.Ads().IsRewardedLoaded());
+  game::MyAdsManager::instance->ShowReward(nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(s.Ads().Overlay().fullScreen, engine::FullScreenAd::Rewarded);
+  ASSERT_TRUE(s.game.RunUntil([&] { return s.Ads().Overlay().closeButtonVisible; }, 8));
+  s.Ads().TapClose();
+  s.game.RunSeconds(5);
+  EXPECT_FALSE(adShowsOnTheWay(0, "SelectLevel")) << "no interstitial right after a rewarded advert";
+  EXPECT_TRUE(s.game.Log().Errors().empty());
 }
 
 TEST(AdsReward, FailedRequestLocksForTwoSecondsThenReloads) {

@@ -3,13 +3,15 @@
 // select screen and level 1 by scripted touches; each level then played by the
 // autoplayer, which follows only its hints; each finish popup's next button
 // to the following level, and home after the last. Every full-screen advert on
-// the way is closed by a tap on its close button, as a child would.
+// the way is closed by a tap on its close button, as a child would; the
+// times they showed are kept, on a clock that runs on behind an advert too.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/core/System.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SimulatedAdsProvider.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +23,23 @@
 #include "tests/support/TestGame.h"
 
 namespace {
+
+// When each full-screen advert came up, in seconds of the frames' own steps
+// (which go on while an advert holds the game still).
+class AdvertTimes : public engine::System {
+ public:
+  void Input(float unscaledDt) override {
+    clock += unscaledDt;
+    bool full = engine::Platform().simulatedAds->Overlay().fullScreen != engine::FullScreenAd::None;
+    if (full && !wasFull) shown.push_back(clock);
+    wasFull = full;
+  }
+  std::vector<double> shown;
+
+ private:
+  double clock = 0;
+  bool wasFull = false;
+};
 
 class WholeDay : public ::testing::Test {
  protected:
@@ -60,6 +79,7 @@ TEST_F(WholeDay, FromBootThroughEveryLevelAndHomeAgain) {
   options.report = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
   game::Autoplayer* player = game::InstallAutoplayer(game.World(), options);
   player->SetEnabled(false);
+  AdvertTimes* adverts = game.World().AddSystem<AdvertTimes>();
   const double dayStart = game.World().Time().unscaledTime;
 
   // A first start: the terms, then home.
@@ -120,6 +140,13 @@ TEST_F(WholeDay, FromBootThroughEveryLevelAndHomeAgain) {
   ASSERT_EQ(player->Levels().size(), built.size());
   for (const auto& figures : player->Levels()) EXPECT_GE(figures.finished, figures.start) << figures.scene;
   EXPECT_GT(advertsClosed, 0) << "the loading screens show their adverts";
+  // The frequency cap: no two full-screen adverts within a minute of each other.
+  ASSERT_FALSE(adverts->shown.empty());
+  for (std::size_t i = 1; i < adverts->shown.size(); ++i)
+    EXPECT_GE(adverts->shown[i] - adverts->shown[i - 1], 60.0)
+        << "advert " << i + 1 << " of " << adverts->shown.size() << " came " << adverts->shown[i] - adverts->shown[i - 1]
+        << " s after the one before";
+  std::printf("the whole day: %zu full-screen adverts\n", adverts->shown.size());
 
   // What a parent finds afterwards: every level played is open, the sound is
   // still off, the terms stay accepted and Ivy wears what she was dressed in.
