@@ -26,6 +26,7 @@
 #include "game/Game.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/base/Settings.h"
+#include "game/shell/Route.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -200,7 +201,8 @@ bool App::Start() {
   s.render = world.GetSystem<engine::RenderSystem>();
   // Written before the first scene reads it, into the same store a child's play writes.
   if (options.unlockAll)
-    for (int level = 1; level <= 10; ++level) engine::Platform().settings->SetInt(game::keys::UnlockLevel(level), 1);
+    for (int level = 1; level <= game::kLevelCount; ++level)
+      engine::Platform().settings->SetInt(game::keys::UnlockLevel(level), 1);
 
   if (s.recording) {
     engine::RecordingStart start{TINYDAY_VERSION, s.seed, s.step, runtime.platform.networkReachable != 0, s.clock};

@@ -11,6 +11,8 @@ namespace game {
 
 std::string LevelSceneName(int level) { return "Play" + std::to_string(level); }
 
+std::string LevelCardSprite(int level) { return "levels/level" + std::to_string(level) + "/select_card"; }
+
 bool LevelSceneExists(int level) { return engine::SceneExists(LevelSceneName(level)); }
 
 int NextBuiltLevel(int level, const std::function<bool(int)>& built) {

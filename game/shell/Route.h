@@ -1,16 +1,22 @@
 #pragma once
-// The scenes the shell moves between, and the ten level numbers that most of
-// its per-level operations are stamped out for.
+// The scenes the shell moves between, and the level numbers (1 .. kLevelCount,
+// from the level table) that its per-level operations are stamped out for.
 #include <functional>
 #include <string>
 #include <utility>
 
 namespace game {
 
-inline constexpr int kLevelCount = 10;
+// The rows of the level table (game/levels/LevelTable.cmake), which the build
+// passes in: a level added there is a level here, with no second list to keep.
+inline constexpr int kLevelCount = TINYDAY_LEVEL_COUNT;
+static_assert(kLevelCount >= 1, "the level table has at least one row");
 
-// "Play1" .. "Play10".
+// "Play1" .. "PlayN".
 std::string LevelSceneName(int level);
+// The level's card on the level select screen, "levels/levelN/select_card" (the
+// level's own art folder brings it).
+std::string LevelCardSprite(int level);
 // Whether the level's scene file is there. A level button for a level not
 // built yet must leave everything as it was (no unlock, no key, no banner).
 bool LevelSceneExists(int level);
@@ -24,7 +30,7 @@ void ReportMissingLevel(int level);
 void LoadScene(const std::string& name);
 
 // Calls f(std::integral_constant<int, N>{}) for N = 1 .. kLevelCount, so one
-// member template serves all ten "PlayGameN"-style operations.
+// member template serves every "PlayGameN"-style operation.
 template <class F>
 void ForEachLevel(F&& f) {
   [&]<int... I>(std::integer_sequence<int, I...>) {

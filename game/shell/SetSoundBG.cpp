@@ -6,12 +6,16 @@ namespace game {
 
 void SetSoundBG::Awake() {
   if (!SetSound) return;
-  if (Sound* music = Sound::Find()) music->SetMusicBG(index);
+  Sound* bg = Sound::Find();
+  if (!bg) return;
+  if (music.Empty()) bg->SetMusicBG(index);
+  else bg->SetMusic(music);
 }
 
 void SetSoundBG::Reflect(engine::TypeBuilder<SetSoundBG>& t) {
   t.Field("SetSound", &SetSoundBG::SetSound);
   t.Field("index", &SetSoundBG::index);
+  t.Field("music", &SetSoundBG::music);
 }
 
 }  // namespace game

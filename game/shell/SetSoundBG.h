@@ -1,6 +1,9 @@
 #pragma once
-// Chooses the music track of "BG" for its scene, when its object wakes. The
-// same track as last time goes on playing without a restart.
+// SetSoundBG: chooses the music track of "BG" for its scene, when its object
+// wakes. The same track as last time goes on playing without a restart.
+// A scene names its tune by the sound's name (`music`, "music/level9"); the
+// older `index` into the track list of "BG" is used only when `music` is empty.
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 
@@ -10,6 +13,7 @@ class SetSoundBG : public engine::Component {
  public:
   bool SetSound = false;
   int index = 0;
+  engine::AudioClip music;
 
   void Awake() override;
 

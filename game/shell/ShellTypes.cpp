@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "game/shell/ButtonControl.h"
 #include "game/shell/CheckActive.h"
+#include "game/shell/LevelSelectGrid.h"
 #include "game/shell/Loading.h"
 #include "game/shell/NextLevelHelper.h"
 #include "game/shell/OpenScene.h"
@@ -32,6 +33,7 @@ void RegisterShellTypes() {
   engine::Registry::Register<CheckActive>("CheckActive");
   engine::Registry::Register<NextLevelHelper>("NextLevelHelper");
   engine::Registry::Register<SelectControl>("SelectControl");
+  engine::Registry::Register<LevelSelectGrid>("LevelSelectGrid");
   engine::Registry::Register<Sound>("Sound");
   engine::Registry::Register<SoundEffect>("SoundEffect");
   engine::Registry::Register<SoundSetting>("SoundSetting");

@@ -1,5 +1,7 @@
 #include "game/shell/Sound.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/base/ObjectParts.h"
@@ -42,9 +44,21 @@ void Sound::SetMusicBG(int index) {
     engine::Log::Error("Sound: no music track " + std::to_string(index) + " in soundBG");
     return;
   }
+  Switch(soundBG[static_cast<std::size_t>(index)], index);
+}
+
+void Sound::SetMusic(const engine::AudioClip& track) {
+  bool listed = currentIndex >= 0 && static_cast<std::size_t>(currentIndex) < soundBG.size();
+  if (track == (listed ? soundBG[static_cast<std::size_t>(currentIndex)] : namedTrack)) return;
+  auto at = std::find(soundBG.begin(), soundBG.end(), track);
+  Switch(track, at == soundBG.end() ? -1 : static_cast<int>(at - soundBG.begin()));
+}
+
+void Sound::Switch(const engine::AudioClip& track, int index) {
   currentIndex = index;
+  namedTrack = index < 0 ? track : engine::AudioClip();
   if (!audioBG) return;
-  audioBG->clip = soundBG[static_cast<std::size_t>(index)];
+  audioBG->clip = track;
   if (SoundAllowed()) audioBG->Play();
 }
 

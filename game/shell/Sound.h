@@ -32,12 +32,20 @@ class Sound : public engine::Component {
   void NextScreen();
   void PlayAudioBG();
   void SetMusicBG(int index);
+  // The track by its sound's name, whether or not `soundBG` lists it; the
+  // track that plays already runs on.
+  void SetMusic(const engine::AudioClip& track);
   void PlaySoundTouch();
   void TurnoffSoundBG();
 
   // The "BG" object's Sound, if there is one (a scene opened on its own has none).
   static Sound* Find();
   static void Reflect(engine::TypeBuilder<Sound>& t);
+
+ private:
+  void Switch(const engine::AudioClip& track, int index);
+  // The track chosen by name last, when `soundBG` does not list it (currentIndex -1).
+  engine::AudioClip namedTrack;
 };
 
 }  // namespace game

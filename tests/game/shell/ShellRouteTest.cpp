@@ -23,7 +23,7 @@ bool LooksUnlocked(engine::GameObject& button) {
 
 std::vector<int> UnlockedButtons(ShellGame& s) {
   std::vector<int> out;
-  for (int level = 1; level <= 10; ++level)
+  for (int level = 1; level <= game::kLevelCount; ++level)
     if (LooksUnlocked(*s.game.Find("Levels/Level" + std::to_string(level)))) out.push_back(level);
   return out;
 }

@@ -132,6 +132,19 @@ TEST(ShellSound, SameTrackRunsOnAndAnotherSwitches) {
   music->SetMusicBG(99);  // a set-up fault: said, and the music plays on
   EXPECT_EQ(music->currentIndex, 1);
   EXPECT_FALSE(s.game.Log().Errors().empty());
+
+  // By name: a tune the list does not hold, the same one again, a listed one.
+  music->SetMusic(engine::AudioClip("music/level5"));
+  EXPECT_EQ(source.clip.name, "music/level5");
+  EXPECT_EQ(music->currentIndex, -1);
+  s.game.RunSeconds(0.5f);
+  music->SetMusic(engine::AudioClip("music/level5"));
+  EXPECT_GT(source.Time(), 0.4f) << "the same tune runs on";
+  music->SetMusicBG(0);
+  EXPECT_EQ(source.clip.name, "music/menu");
+  s.game.RunSeconds(0.5f);
+  music->SetMusic(engine::AudioClip("music/menu"));
+  EXPECT_GT(source.Time(), 0.4f) << "a listed tune named is the track chosen by its index";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The level frame every level stands in: the in-level home and replay buttons,
 // and the finish popup's next button set by the level's number. Played on
-// the real scenes of level 9 and of level 10, the last.
+// the real scenes of level 9 and of the last row of the level table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "game/base/Settings.h"
 #include "game/levels/kit/LevelFrame.h"
 #include "game/shell/FinishScreen.h"
+#include "game/shell/Route.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ struct LevelFrameOf : testsupport::LevelFixture {
   }
 };
 using Level9Frame = LevelFrameOf<9>;
-using Level10Frame = LevelFrameOf<10>;
+using LastLevelFrame = LevelFrameOf<game::kLevelCount>;
 
 TEST_F(Level9Frame, ReplayReloadsTheLevelAtOnceWithoutTheLoadingScene) {
   game.RunSeconds(3);  // Bella has walked in
@@ -56,7 +57,7 @@ TEST_F(Level9Frame, TheFinishPopupTakesOverTheCornerButtons) {
   EXPECT_EQ(loaded, std::vector<std::string>{"Play9"});
 }
 
-TEST_F(Level10Frame, AfterTheLastLevelTheNextButtonHidesAndNothingIsLogged) {
+TEST_F(LastLevelFrame, AfterTheLastLevelTheNextButtonHidesAndNothingIsLogged) {
   OpenFinishPopup();
   EXPECT_FALSE(Get("Level/Canvas/PopupFinish/Panel/BtnNext").ActiveInHierarchy());
   auto* home = Get("Level/Canvas/PopupFinish/Panel/BtnHome").GetComponent<engine::RectTransform>();
