@@ -12,7 +12,6 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
   t.Field("volume", &AudioSource::volume);
   t.Field("loop", &AudioSource::loop);
   t.Field("playOnAwake", &AudioSource::playOnAwake);
-  t.Field("channel", &AudioSource::channel);
   t.Method("Play", &AudioSource::Play);
   t.Method("Stop", &AudioSource::Stop);
   t.Method("Pause", &AudioSource::Pause);
@@ -24,8 +23,11 @@ AudioOutput* AudioSource::Output() const {
   return system ? &system->Output() : nullptr;
 }
 
+void AudioSource::CountStart() const {
+  if (auto* system = GetWorld().GetSystem<AudioSystem>()) system->CountStart();
+}
+
 bool AudioSource::Muted() const {
-  if (channel != AudioChannel::Effects) return false;
   auto* system = GetWorld().GetSystem<AudioSystem>();
   return system && system->EffectsMuted();
 }
@@ -39,6 +41,7 @@ void AudioSource::Play() {
   if (!IsActiveAndEnabled() || clip.Empty() || Muted()) return;
   voice = out->Start(clip, volume, loop);
   appliedVolume = volume;
+  if (voice) CountStart();
 }
 
 void AudioSource::Stop() {
@@ -72,7 +75,10 @@ void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
   AudioOutput* out = Output();
   if (!out || shot.Empty() || !IsActiveAndEnabled() || Muted()) return;
   std::erase_if(shots, [out](VoiceId s) { return !out->IsAlive(s); });
-  if (VoiceId s = out->Start(shot, volume * volumeScale, false)) shots.push_back(s);
+  if (VoiceId s = out->Start(shot, volume * volumeScale, false)) {
+    shots.push_back(s);
+    CountStart();
+  }
 }
 
 bool AudioSource::IsPlaying() const {

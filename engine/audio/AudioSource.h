@@ -4,11 +4,10 @@
 // without touching `clip`. A source whose object is switched off or destroyed
 // falls silent; with `playOnAwake` it starts again when it is switched on.
 //
-// The sound rule lives here, on the audio path: a source on the Effects
-// channel (the default) starts nothing while the game has muted effects
-// (Audio::SetEffectsMuted, from the game's sound setting), loops included, so
-// no script can forget the setting. Sounds already playing play on. Sources
-// on the Always channel ignore the setting.
+// The sound rule lives here, on the audio path: no source starts anything
+// while the game has muted effects (Audio::SetEffectsMuted, from the game's
+// sound setting), loops and one-shots included, so no script can forget the
+// setting and none can step around it. Sounds already playing play on.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -18,15 +17,12 @@
 
 namespace engine {
 
-enum class AudioChannel { Effects, Always };
-
 class AudioSource : public Component {
  public:
   AudioClip clip;
   float volume = 1;
   bool loop = false;
   bool playOnAwake = false;
-  AudioChannel channel = AudioChannel::Effects;
 
   static void Reflect(TypeBuilder<AudioSource>& t);
 
@@ -49,6 +45,7 @@ class AudioSource : public Component {
  private:
   AudioOutput* Output() const;
   bool Muted() const;
+  void CountStart() const;
 
   VoiceId voice = 0;
   std::vector<VoiceId> shots;

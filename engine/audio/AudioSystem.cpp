@@ -33,7 +33,6 @@ AudioSystem* InstallAudio(World& world, AudioBackend backend) {
 }
 
 void RegisterAudioTypes() {
-  RegisterEnum<AudioChannel>({{"Effects", AudioChannel::Effects}, {"Always", AudioChannel::Always}});
   Registry::Register<AudioSource>("AudioSource");
 }
 

@@ -2,6 +2,7 @@
 // The audio module's frame hook and its output. With the mixer backend, a
 // machine without a sound device gets exactly one error line and the game runs
 // on silently, its sounds timed as the null backend times them.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,10 +24,14 @@ class AudioSystem : public System {
   bool HasDevice() const { return device; }
   void SetPaused(bool value);
   bool Paused() const { return paused; }
-  // Effects-channel sources start nothing while muted (see AudioSource.h). A
-  // change is a debug line ("sound effects off" / "sound effects on").
+  // Sources start nothing while muted (see AudioSource.h). A change is a
+  // debug line ("sound effects off" / "sound effects on").
   void SetEffectsMuted(bool value);
   bool EffectsMuted() const { return effectsMuted; }
+  // Sounds started since the system was installed (plays and one-shots that
+  // got a voice): what a test of the sound setting counts.
+  std::uint64_t SoundsStarted() const { return started; }
+  void CountStart() { ++started; }
   // A suspended world is silent too; the game's own pause is kept apart.
   void OnSuspended(bool value) override;
 
@@ -37,6 +42,7 @@ class AudioSystem : public System {
   bool paused = false;
   bool suspended = false;
   bool effectsMuted = false;
+  std::uint64_t started = 0;
 };
 
 // Adds the system (once; later calls return the same one).
@@ -49,8 +55,8 @@ namespace Audio {
 // paused while it holds).
 void SetPaused(bool paused);
 bool Paused();
-// The sound setting, on the audio path: while muted, sources on the Effects
-// channel start nothing (loops included); sounds already playing play on. The
+// The sound setting, on the audio path: while muted, no source starts
+// anything (loops included); sounds already playing play on. The
 // game sets it from its stored setting at start-up and whenever it changes.
 void SetEffectsMuted(bool muted);
 bool EffectsMuted();

@@ -20,7 +20,6 @@ void ZoomLv5::Move(int state, const engine::AudioClip& clip) {
     source->clip = clip;
     source->volume = 1.f;
     source->loop = false;
-    source->channel = engine::AudioChannel::Always;  // whatever the sound setting
     source->Play();
   }
   SetAnimatorState(Object(), state);

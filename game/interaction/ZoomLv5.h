@@ -1,7 +1,7 @@
 #pragma once
 // Level 5's framing: its "state" animator brings the fruit area or the pizza
 // area into view (1, 3) and back (2, 4); 2 s after a move to an area, that
-// area's button wakes. Its two clips play whatever the sound setting.
+// area's button wakes. Its two clips are silent with sound off, like every clip.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -32,7 +32,7 @@ class ArrangePopup : public engine::Component {
   static void Reflect(engine::TypeBuilder<ArrangePopup>& t);
 
  protected:
-  // Its own sound source, whatever the sound setting.
+  // Its own sound source; silent with sound off, like every clip.
   void PlayOwn(const engine::AudioClip& clip);
   // The early-close path: the icon wakes, the popup hides.
   void HideForLater();

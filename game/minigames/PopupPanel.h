@@ -15,9 +15,9 @@ namespace game {
 class BabyControl;
 class SoundEffect;
 
-// Plays `clip` once on the popup's own source (looping off). The popups do not
-// read the sound setting; `fullVolume` sets the source's volume to 1 first,
-// otherwise the volume is left as the scene set it.
+// Plays `clip` once on the popup's own source (looping off); with sound off
+// the audio path starts nothing. `fullVolume` sets the source's volume to 1
+// first, otherwise the volume is left as the scene set it.
 void PlayPanelClip(engine::GameObject& popup, const engine::AudioClip& clip, bool fullVolume);
 
 // Grows the panel to scale 1 over `seconds`; `done` (may be empty) at the end.

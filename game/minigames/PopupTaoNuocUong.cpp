@@ -208,7 +208,6 @@ void Maysay::Run() {
     source->clip = audiorun;
     source->volume = 1.f;
     source->loop = true;
-    source->channel = engine::AudioChannel::Always;
     source->Play();
   }
   SetAnimatorState(Object(), 2);

@@ -14,7 +14,7 @@ class Lv1Manager : public engine::Component {
   engine::ObjectRef UI1;  // the icon bar (carries UI1)
 
   void ShowUI1();
-  // Its own source, whatever the sound setting.
+  // Its own source; silent with sound off, like every clip.
   void PlayAudioEff(const engine::AudioClip& a);
 
   static void Reflect(engine::TypeBuilder<Lv1Manager>& t);

@@ -64,7 +64,6 @@ void SnackWish::PlayOnce(const engine::AudioClip& clip) {
   source->clip = clip;
   source->volume = 1.f;
   source->loop = false;
-  source->channel = engine::AudioChannel::Always;
   source->Play();
 }
 

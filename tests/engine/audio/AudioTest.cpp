@@ -222,31 +222,35 @@ TEST_F(AudioFixture, WithoutADeviceOneErrorLineAndTheGameRunsOnSilently) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
-// The sound setting on the audio path: muted effects start nothing, loops
-// included; what already plays plays on; the Always channel ignores it.
-TEST_F(AudioFixture, MutedEffectsStartNothingAndTheAlwaysChannelPlaysOn) {
+// The sound setting on the audio path: while muted nothing starts, plays,
+// loops and one-shots alike, and the count of started sounds stands still;
+// what already plays plays on.
+TEST_F(AudioFixture, MutedEffectsStartNothingAndWhatPlaysPlaysOn) {
   engine::World world;
   auto* system = engine::InstallAudio(world, engine::AudioBackend::Null);
   auto* tap = Source(world, "sfx/beep", true);
   auto* before = Source(world, "sfx/beep", true);
-  auto* always = Source(world, "sfx/beep", false);
-  always->channel = engine::AudioChannel::Always;
+  auto* once = Source(world, "sfx/beep", false);
   before->Play();
+  EXPECT_EQ(system->SoundsStarted(), 1u);
   engine::Audio::SetEffectsMuted(true);
   EXPECT_TRUE(engine::Audio::EffectsMuted());
   tap->Play();
   tap->PlayOneShot(engine::AudioClip("sfx/beep"));
-  always->Play();
+  once->Play();
   Frames(world, 2);
   EXPECT_FALSE(tap->IsPlaying()) << "a loop started while muted stays silent";
+  EXPECT_FALSE(once->IsPlaying());
   EXPECT_TRUE(before->IsPlaying()) << "what already played plays on";
-  EXPECT_TRUE(always->IsPlaying());
-  EXPECT_EQ(system->Output().VoiceCount(), 2u);
+  EXPECT_EQ(system->Output().VoiceCount(), 1u);
+  EXPECT_EQ(system->SoundsStarted(), 1u);
   engine::Audio::SetEffectsMuted(false);
   Frames(world, 2);
   EXPECT_FALSE(tap->IsPlaying()) << "the choice was made when it started";
   tap->Play();
+  tap->PlayOneShot(engine::AudioClip("sfx/beep"));
   EXPECT_TRUE(tap->IsPlaying());
+  EXPECT_EQ(system->SoundsStarted(), 3u);
 }
 
 // A crowd of one clip: at most three copies sound; a new one ends the oldest

@@ -5,12 +5,18 @@
 // to the following level, and home after the last. Every full-screen advert on
 // the way is closed by a tap on its close button, as a child would; the
 // times they showed are kept, on a clock that runs on behind an advert too.
+// From the moment the sound is off, not one clip starts: music, voices,
+// effects, the levels' and the mini-games' own players alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/System.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SimulatedAdsProvider.h"
@@ -39,6 +45,31 @@ class AdvertTimes : public engine::System {
  private:
   double clock = 0;
   bool wasFull = false;
+};
+
+// Once listening, every frame: each sound started is named (scene, object,
+// clip) in `heard`, once per object and clip.
+class SoundsHeard : public engine::System {
+ public:
+  explicit SoundsHeard(engine::World& world) : world(world) {}
+  void Listen() { seen = Started(); listening = true; }
+  std::uint64_t Started() const { return world.GetSystem<engine::AudioSystem>()->SoundsStarted(); }
+  void Input(float) override {
+    if (!listening || Started() == seen) return;
+    seen = Started();
+    for (auto* source : world.FindComponentsOfType<engine::AudioSource>()) {
+      if (!source->IsPlaying()) continue;
+      std::string line = engine::SceneManager::Get()->ActiveSceneName() + ": " + source->Object().Name() + " plays \"" +
+                         source->clip.name + "\"";
+      if (std::find(heard.begin(), heard.end(), line) == heard.end()) heard.push_back(line);
+    }
+  }
+  std::vector<std::string> heard;
+
+ private:
+  engine::World& world;
+  bool listening = false;
+  std::uint64_t seen = 0;
 };
 
 class WholeDay : public ::testing::Test {
@@ -80,6 +111,7 @@ TEST_F(WholeDay, FromBootThroughEveryLevelAndHomeAgain) {
   game::Autoplayer* player = game::InstallAutoplayer(game.World(), options);
   player->SetEnabled(false);
   AdvertTimes* adverts = game.World().AddSystem<AdvertTimes>();
+  SoundsHeard* sounds = game.World().AddSystem<SoundsHeard>(game.World());
   const double dayStart = game.World().Time().unscaledTime;
 
   // A first start: the terms, then home.
@@ -95,6 +127,9 @@ TEST_F(WholeDay, FromBootThroughEveryLevelAndHomeAgain) {
   Tap("SoundFrame/Sound");
   game.RunSeconds(0.3f);
   ASSERT_EQ(Store().GetInt(game::keys::IsSound, 0), 1);
+  // What played before the toggle may play on; from here on nothing starts.
+  sounds->Listen();
+  const std::uint64_t startedBeforeSilence = sounds->Started();
 
   Tap("Play");
   ASSERT_TRUE(Reach("SelectLevel", 8)) << Scene();
@@ -157,6 +192,10 @@ TEST_F(WholeDay, FromBootThroughEveryLevelAndHomeAgain) {
     EXPECT_GT(wornTop, 0) << "the child dressed Ivy in level 1";
     EXPECT_EQ(Store().GetInt("Top", -1), wornTop) << "her top is kept";
   }
+  // With the sound off, a whole day without a single clip started.
+  std::string heardLines;
+  for (const auto& line : sounds->heard) heardLines += "\n  " + line;
+  EXPECT_EQ(sounds->Started(), startedBeforeSilence) << "sounds started with the sound off:" << heardLines;
   std::printf("the whole day: %.1f s of game time\n", game.World().Time().unscaledTime - dayStart);
   std::vector<std::string> errors = game.Log().Errors();
   EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
