@@ -8,6 +8,7 @@
 #include "game/base/Paused.h"
 #include "game/base/Settings.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/RubHint.h"
 
 namespace game {
 
@@ -30,6 +31,11 @@ void DrapItem::OnMouseDown() {
   if (IsCloseEyeWhenDrap) SetEyesClosed(true);
   if (ChangeSpriteOnMouseDown && SpriteRenderChange) SpriteRenderChange->sprite = Sprite_Down;
   if (IsRotateDrap) TiltTo(RotateValue, 0.3f);
+  // Taken again while it rubs by itself: it is still raised from the first pick-up.
+  if (rubDrop.Rubbing()) {
+    rubDrop.Stop();
+    AddLayer(-layerDrapSub);
+  }
   // Only the front-most collider under the finger gets here, never after a UI press.
   PickUp();
 }
@@ -37,12 +43,26 @@ void DrapItem::OnMouseDown() {
 void DrapItem::Update() {
   if (GamePaused(*this)) return;
   if (moving) Follow();
+  else if (rubDrop.Rubbing()) {
+    const RubDrop::Outcome rub = rubDrop.Step(Object(), GetWorld().Time().deltaTime);
+    if (rub != RubDrop::Outcome::Rubbing && PlaySoundDrap) StopDragSound();
+    if (rub == RubDrop::Outcome::GaveUp) RestorePosition();
+  }
   // Dropped after this frame's trigger contacts, so a level script that
   // catches it on its target (trigger handlers) sees it first.
   if (TouchWentUp() && moving) {
     moving = false;
-    RestorePosition();
+    Dropped();
   }
+}
+
+void DrapItem::Dropped() {
+  engine::GameObject* help = Help1.Get();
+  if (rubDrop.Begin(Object(), help ? help->GetComponent<RubHint>() : nullptr)) {
+    if (PlaySoundDrap) PlayAudio();
+    return;
+  }
+  RestorePosition();
 }
 
 void DrapItem::PickUp() {
@@ -101,6 +121,7 @@ void DrapItem::FinishBack() {
 }
 
 void DrapItem::StopMove(bool destroyHelp1) {
+  rubDrop.Stop();
   if (destroyHelp1 && Help1) GetWorld().Destroy(Help1.Get());
   if (PlaySoundDrap) StopDragSound();
   if (IsCloseEyeWhenDrap) SetEyesClosed(false);
@@ -113,6 +134,7 @@ void DrapItem::StopMove(bool destroyHelp1) {
 }
 
 void DrapItem::SetPosDefault_NotMoveEff() {
+  rubDrop.Stop();
   if (IsRotateDrap) TiltTo(RotateValueDefault, 0);
   if (PlaySoundDrap) StopDragSound();
   BackUpSprite();
@@ -125,6 +147,7 @@ void DrapItem::SetPosDefault_NotMoveEff() {
 }
 
 void DrapItem::SetPosDefault_MoveEff() {
+  rubDrop.Stop();
   if (PlaySoundDrap) StopDragSound();
   if (IsRotateDrap) TiltTo(RotateValueDefault, 0);
   BackUpSprite();

@@ -14,6 +14,10 @@
 //   caught     off         false   base + layerDrapSub   (after StopMove)
 //   used       off         false   base                  (after SetPosDefault_…)
 //
+// A rub tool (its Help1 carries a RubHint) let go on the surface it rubs stays
+// there and rubs by itself (RubDrop) instead of going home: still "dragged"
+// in the table above, with its touch area on, so the child may take it again.
+//
 // MyDrag is the same item under the name level 10's free-play toys use: it
 // differs only in SetPosDefault_NotMoveEff, which leaves the scale a script
 // gave it.
@@ -25,6 +29,7 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
+#include "game/interaction/RubDrop.h"
 
 namespace engine {
 class Animator;
@@ -74,6 +79,8 @@ class DrapItem : public engine::Component {
   void BackupLayer();
   void RestorePosDefaultDone();
   void DisableAnimator();
+  // True while the tool, let go on what it rubs, rubs by itself.
+  bool RubbingByItself() const { return rubDrop.Rubbing(); }
 
   void Start() override;
   void Update() override;
@@ -92,7 +99,9 @@ class DrapItem : public engine::Component {
   void StopDragSound();
   void TiltTo(float degrees, float seconds);
   void SetActiveIfSet(engine::ObjectRef& object, bool on);
+  void Dropped();
   engine::TweenHandle tilt;
+  RubDrop rubDrop;
 };
 
 class MyDrag : public DrapItem {

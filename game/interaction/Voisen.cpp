@@ -3,6 +3,7 @@
 #include "game/base/ObjectParts.h"
 #include "game/base/Paused.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/DrapItem.h"
 #include "game/interaction/GetLocalPosToUseDrap.h"
 #include "game/interaction/RubParts.h"
 
@@ -15,17 +16,26 @@ void Voisen::ActiveVoisen() {
 
 void Voisen::OnMouseDown() {
   if (GamePaused(*this)) return;
-  running = true;
-  if (effWater) effWater->SetActive(true);
-  PlaySoundIfOn(Object(), audio_xanuoc, true);
+  held = true;
+  if (!running) WaterOn();
 }
 
-void Voisen::OnMouseUp() { WaterOff(); }
+void Voisen::OnMouseUp() { held = false; }
 
 void Voisen::Update() {
   // A step that switches the touch area off while the head is held never
-  // hears the release on it: the finger's lift still turns the water off.
-  if (running && TouchWentUp()) WaterOff();
+  // hears the release on it: the finger's lift still counts.
+  if (TouchWentUp()) held = false;
+  auto* drag = GetComponent<DrapItem>();
+  const bool wanted = held || (drag && drag->RubbingByItself());
+  if (running && !wanted) WaterOff();
+  else if (!running && wanted) WaterOn();
+}
+
+void Voisen::WaterOn() {
+  running = true;
+  if (effWater) effWater->SetActive(true);
+  PlaySoundIfOn(Object(), audio_xanuoc, true);
 }
 
 void Voisen::WaterOff() {

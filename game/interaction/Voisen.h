@@ -1,7 +1,7 @@
 #pragma once
 // The draggable shower head (with its DrapItem, GetLocalPosToUseDrap,
 // ActiveToPlay and a sound source): the water runs, seen and heard, while the
-// child holds it. ActiveVoisen() makes it the waiting step where it stands.
+// child holds it, and while it rubs by itself after a drop on the hair. ActiveVoisen() makes it the waiting step where it stands.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -22,8 +22,10 @@ class Voisen : public engine::Component {
   static void Reflect(engine::TypeBuilder<Voisen>& t);
 
  private:
+  void WaterOn();
   void WaterOff();
   bool running = false;
+  bool held = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/levels/level10/ActionDaugoi.h"
 #include "game/levels/level10/ActionDautam.h"
 #include "game/levels/level10/Bansungnuoc.h"
+#include "game/levels/level10/ChildPrompt.h"
 #include "game/levels/level10/DochoiThuyen.h"
 #include "game/levels/level10/Duahocsinhve.h"
 #include "game/levels/level10/KeoDochoiTrongLucTam.h"
@@ -25,6 +26,7 @@ void RegisterLevel10Types() {
   engine::Registry::Register<KeoDochoiTrongLucTam>("KeoDochoiTrongLucTam");
   engine::Registry::Register<DochoiThuyen>("DochoiThuyen");
   engine::Registry::Register<Launuoc>("Launuoc");
+  engine::Registry::Register<ChildPrompt>("ChildPrompt");
   engine::Registry::Register<Macao>("Macao");
   engine::Registry::Register<Duahocsinhve>("Duahocsinhve");
 }

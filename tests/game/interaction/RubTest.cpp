@@ -296,8 +296,9 @@ TEST_F(RubFixture, FoamIsLaidInOrderAndPopsAtItsScale) {
   EXPECT_EQ(w.Find(bubbleIds[0]), nullptr);
 }
 
-TEST_F(RubFixture, RubHintSweepsTheSurfaceFromTheTool) {
+TEST_F(RubFixture, RubHintRubsBackAndForthOverTheSurfaceCarryingTheTool) {
   auto* tool = Tool({-3, -1});
+  tool->AddComponent<engine::SpriteRenderer>();
   auto* tip = w.CreateObject("Tip", tool);
   tip->SetLocalPosition({0, 0.5f});
   auto* hand = w.CreateObject("Hand", tool);
@@ -310,23 +311,110 @@ TEST_F(RubFixture, RubHintSweepsTheSurfaceFromTheTool) {
   hint->surface = face;
   hint->tip = tip;
   hint->rows = 2;
+  hint->strokes = 3;
   const std::vector<engine::Vec2> path = hint->RubPath();
-  // The tool, then two strokes across the face, left to right and back, with
-  // the tip (half a unit above the tool) on the face's rows.
-  const std::vector<engine::Vec2> expected{{-3, -1}, {1, 1}, {3, 1}, {3, 0}, {1, 0}};
+  // The tool, then three strokes on the upper row (across, back, across) and
+  // three on the lower one, starting where the upper ended; the tip (half a
+  // unit above the tool) on the face's rows.
+  const std::vector<engine::Vec2> expected{{-3, -1}, {1, 1}, {3, 1}, {1, 1}, {3, 1},
+                                           {3, 0},   {1, 0}, {3, 0}, {1, 0}};
   ASSERT_EQ(path.size(), expected.size());
   for (std::size_t i = 0; i < path.size(); ++i)
     EXPECT_LT(engine::Vec2::Distance(path[i], expected[i]), 1e-4f) << "point " << i;
 
-  game.RunSeconds(hint->restSeconds + hint->travelSeconds + 0.01f);
+  auto toolPicture = [&]() -> engine::GameObject* {
+    for (auto* child : hand->Children())
+      if (child->ActiveSelf()) return child;
+    return nullptr;
+  };
+  game.RunSeconds(0.1f);
+  EXPECT_EQ(toolPicture(), nullptr) << "no copy of the tool while the hand rests on it";
+  game.RunSeconds(hint->restSeconds + hint->travelSeconds - 0.1f + 0.01f);
   EXPECT_LT(engine::Vec2::Distance(hand->Position(), engine::Vec2{1, 1.5f}), 0.05f)
       << "the fingertip starts the first stroke where the tip is to go";
+  ASSERT_NE(toolPicture(), nullptr) << "the hand carries the tool";
+  EXPECT_LT(engine::Vec2::Distance(toolPicture()->Position(), engine::Vec2{1, 1}), 0.05f) << "its tip under the finger";
+  EXPECT_LT(toolPicture()->GetComponent<engine::SpriteRenderer>()->color.a, 1.f);
   game.RunSeconds(hint->strokeSeconds);
-  EXPECT_LT(engine::Vec2::Distance(hand->Position(), engine::Vec2{3, 1.5f}), 0.05f) << "and rubs across";
+  EXPECT_LT(engine::Vec2::Distance(hand->Position(), engine::Vec2{3, 1.5f}), 0.05f) << "rubs across";
+  game.RunSeconds(hint->strokeSeconds);
+  EXPECT_LT(engine::Vec2::Distance(hand->Position(), engine::Vec2{1, 1.5f}), 0.05f) << "and back, on the same row";
   hand->SetActive(false);
   EXPECT_EQ(hand->LocalPosition(), (engine::Vec2{0.4f, -0.4f})) << "back at rest when switched off";
+  hand->SetActive(true);
+  game.RunFrames(1);
+  EXPECT_EQ(toolPicture(), nullptr) << "and the trip starts over from the tool";
   hint->surface = nullptr;
   EXPECT_EQ(hint->RubPath().size(), 1u);
+}
+
+// A rub tool let go on its surface rubs there by itself until its step takes
+// it; let go elsewhere it goes home; taken again it follows the finger; never
+// taken by its step it gives up and goes home.
+TEST_F(RubFixture, RubToolDroppedOnItsSurfaceRubsByItself) {
+  auto* tool = Tool({-3, -1});
+  auto* hand = w.CreateObject("Hand", tool);
+  auto* drag = tool->GetComponent<game::DrapItem>();
+  drag->Help1 = hand;
+  drag->layerDrapSub = 5;
+  auto* sprite = tool->AddComponent<engine::SpriteRenderer>();
+  auto* face = w.CreateObject("Face");
+  face->SetPosition({2, 1});
+  Area(face, 2.f);
+  auto* hint = hand->AddComponent<game::RubHint>();
+  hint->tool = tool;
+  hint->surface = face;
+  auto& finger = game.Pointer();
+
+  // Elsewhere: home, as any drop.
+  finger.Drag(*tool, engine::Vec2{-1, 2}, 0.2f);
+  finger.Hold(1.1f);
+  EXPECT_EQ(tool->Position(), (engine::Vec2{-3, -1}));
+  EXPECT_TRUE(hand->ActiveSelf());
+  EXPECT_EQ(sprite->order, 0);
+
+  // On the surface: it stays there and sweeps it, touchable, its hint off.
+  finger.Drag(*tool, *face, 0.2f);
+  float left = 9, right = -9;
+  for (int i = 0; i < 180; ++i) {
+    finger.Frames(1);
+    const engine::Vec2 at = tool->Position();
+    ASSERT_LT(engine::Vec2::Distance(at, face->Position()), 1.5f) << "frame " << i << ": it never leaves the face";
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
+  }
+  EXPECT_LT(left, 1.2f);
+  EXPECT_GT(right, 2.8f) << "back and forth across the face";
+  EXPECT_TRUE(drag->RubbingByItself());
+  EXPECT_TRUE(tool->GetComponent<engine::Collider2D>()->Enabled());
+  EXPECT_FALSE(hand->ActiveSelf());
+
+  // Taken again: it follows the finger, and is raised once, not twice.
+  finger.Press(*tool);
+  EXPECT_FALSE(drag->RubbingByItself());
+  EXPECT_EQ(sprite->order, 5);
+  finger.MoveTo(engine::Vec2{-1, 2});
+  finger.Frames(2);
+  EXPECT_LT(engine::Vec2::Distance(tool->Position(), engine::Vec2{-1, 2}), 1e-3f);
+
+  // Dropped again and never taken by a step: after its time it goes home.
+  finger.MoveTo(*face);
+  finger.Release();
+  EXPECT_TRUE(drag->RubbingByItself());
+  game.RunSeconds(game::RubDrop::kGiveUpSeconds + 1.2f);
+  EXPECT_FALSE(drag->RubbingByItself());
+  EXPECT_EQ(tool->Position(), (engine::Vec2{-3, -1}));
+  EXPECT_TRUE(hand->ActiveSelf());
+  EXPECT_EQ(sprite->order, 0);
+
+  // Dropped on it once more and taken by its step: it stops where it is.
+  finger.Drag(*tool, *face, 0.2f);
+  game.RunSeconds(0.5f);
+  drag->StopMove(true);
+  const engine::Vec2 caught = tool->Position();
+  game.RunSeconds(0.5f);
+  EXPECT_EQ(tool->Position(), caught);
+  EXPECT_FALSE(drag->RubbingByItself());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/interaction/DragHint.h"
+#include "game/interaction/RubHint.h"
 #include "game/levels/kit/StepPrompt.h"
 #include "game/levels/level10/Launuoc.h"
 #include "tests/support/LevelFixture.h"
@@ -40,11 +41,12 @@ struct Level10 : testsupport::LevelFixture, ::testing::WithParamInterface<Bathed
     return true;
   }
   static int Spoken(const engine::GameObject& step) { return step.GetComponent<game::StepPrompt>()->TimesSpoken(); }
-  // Where the tool's drag hint shows it must go.
+  // Where the tool's hint shows it must go: a drag's target, a rub's surface.
   engine::GameObject& HintTarget(engine::GameObject& tool) {
-    auto* hint = tool.FindChild("Hint")->GetComponent<game::DragHint>();
-    if (!hint || !hint->target) throw testsupport::StepMissed(tool.Name() + " shows no way to go");
-    return *hint->target.Get();
+    engine::GameObject* hand = tool.FindChild("Hint");
+    if (auto* drag = hand->GetComponent<game::DragHint>(); drag && drag->target) return *drag->target.Get();
+    if (auto* rub = hand->GetComponent<game::RubHint>(); rub && rub->surface) return *rub->surface.Get();
+    throw testsupport::StepMissed(tool.Name() + " shows no way to go");
   }
   void DragToHint(engine::GameObject& tool, float seconds) { Drag(tool, HintTarget(tool), seconds); }
   // Picks the tool up and puts it straight onto its target (the drop is then
@@ -178,24 +180,30 @@ TEST_P(Level10, BathesTheChosenChildAndTakesEveryoneHomeByBus) {
   EXPECT_FALSE(Exists("gr1/Item5"));
   EXPECT_NEAR(Step("the towel wakes", [&] { return Touchable(towel); }, 3) - At("the towel comes"), 2.0, 0.05);
 
-  // Drying: 4 s of rubbing in all. Lifted off halfway, it goes home and then
-  // carries on from the time already rubbed.
+  // Drying: 4 s of rubbing in all. Lifted off the child halfway, it goes
+  // home and then carries on from the time already rubbed; let go on the
+  // child, it rubs her dry by itself.
   auto* drying = towel.GetComponent<game::Launuoc>();
+  const engine::Vec2 towelHome = towel.Position();
   Press(towel);
   MoveTo(Get("gr1/ChildArea"));
   Hold(2.f);
+  MoveTo(towelHome);
   Release();
   const float firstRub = drying->time;
   EXPECT_GT(firstRub, 1.8f);
   EXPECT_LT(firstRub, 2.1f);
-  Step("the towel is back", [&] { return Touchable(towel); }, 2);
+  Step("the towel is back", [&] { return Touchable(towel) && towel.Position() == towelHome; }, 2);
   EXPECT_NEAR(drying->time, firstRub, 1e-4f) << "the rubbing time is never reset";
   Press(towel);
   MoveTo(Get("gr1/ChildArea"));
-  double rubAgain = Now();
-  double dryAt = Step("the child is dry", [&] { return !Exists("gr1/Tub/Water/Drops"); }, 3);
-  EXPECT_NEAR(dryAt - rubAgain, 4.f - firstRub, 0.1);
   Release();
+  double rubAgain = Now();
+  game.RunSeconds(0.5f);
+  Snapshot("towel-rubs-by-itself");
+  EXPECT_GT(drying->time, firstRub) << "let go on the child, it goes on rubbing";
+  double dryAt = Step("the child is dry", [&] { return !Exists("gr1/Tub/Water/Drops"); }, 4);
+  EXPECT_LT(dryAt - rubAgain, 4.f - firstRub + 1.f);
   EXPECT_EQ(State(child), 1);
   double out = Step("out of the bath", [&] { return dryChild.ActiveSelf(); }, 3);
   EXPECT_NEAR(out - dryAt, 2.0, 0.05);
