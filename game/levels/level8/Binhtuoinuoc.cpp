@@ -4,12 +4,14 @@
 #include "engine/physics/Collider2D.h"
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
+#include "game/interaction/DrapItem.h"
 #include "game/levels/level8/Lv8Manager.h"
 #include "game/shell/SoundEffect.h"
 
 namespace game {
 
 namespace {
+constexpr float kGlideHomeSeconds = 1.f;  // DrapItem's glide home
 engine::GameObject* At(const std::vector<engine::ObjectRef>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].Get() : nullptr;
 }
@@ -37,7 +39,20 @@ void Binhtuoinuoc::ShowCaytruongthanh() {
   if (auto* sapling = At(CayNon, indexCurr)) GetWorld().Destroy(sapling);
 }
 
-void Binhtuoinuoc::DoneStep() { EndPlace(); }  // the can stays where it watered
+// A can left hanging over the tree it watered looks forgotten in mid-air: it
+// glides home, and wakes for the next place once it is there (a finger on it
+// while it glides would fight the glide).
+void Binhtuoinuoc::DoneStep() {
+  if (AllDone()) {
+    EndPlace();
+    return;
+  }
+  StopAudio();
+  SetState(1);
+  Celebrate();
+  if (auto* drag = GetComponent<DrapItem>()) drag->SetPosDefault_MoveEff();
+  Invoke(&Binhtuoinuoc::WaitForNextPlace, kGlideHomeSeconds);
+}
 
 void Binhtuoinuoc::Leave() {
   if (auto* m = manager.Get()) m->Call_BellaThinkTraicay();

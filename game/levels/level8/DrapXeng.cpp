@@ -14,6 +14,18 @@
 
 namespace game {
 
+// Every component of the shovel hears the press, as the engine would tell
+// them of a press on the shovel's own touch area (its drag, its place hints).
+void DrapXeng::OnMouseDown() {
+  if (engine::GameObject* shovel = Parent.Get())
+    for (const auto& c : shovel->Components()) c->OnMouseDown();
+}
+
+void DrapXeng::OnMouseUp() {
+  if (engine::GameObject* shovel = Parent.Get())
+    for (const auto& c : shovel->Components()) c->OnMouseUp();
+}
+
 void DrapXeng::OnTriggerEnter2D(engine::Collider2D& other) {
   const bool digs = type == TypeAction::Xucdat;
   std::vector<bool>& done = digs ? IsDoneActionsXucdat : IsDoneActionsLapdat;

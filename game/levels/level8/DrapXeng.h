@@ -4,7 +4,9 @@
 // a hole that this shovel's kind has not done, the shovel vanishes and the
 // hole's XengEff digs (Xucdat) or fills (Lapdat) it in four shovelfuls; the
 // XengEff then calls DoneStepXucdat / DoneStepLapdat, and the shovel comes back
-// home for the next hole, or leaves after the last.
+// home for the next hole, or leaves after the last. The blade is part of the
+// shovel's drawing: a press on it lifts the shovel (its own trigger would
+// otherwise take the press, being in front of the shovel's touch area).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,6 +37,8 @@ class DrapXeng : public engine::Component {
   std::vector<bool> IsDoneActionsLapdat;
 
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnMouseDown() override;
+  void OnMouseUp() override;
   void DoneStepXucdat();
   void DoneStepLapdat();
 

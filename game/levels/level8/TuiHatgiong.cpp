@@ -33,6 +33,8 @@ void TuiHatgiong::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void TuiHatgiong::DoneStep() {
+  if (indexCurr >= 0 && indexCurr < static_cast<int>(SeedsInHoles.size()))
+    if (auto* seeds = SeedsInHoles[static_cast<std::size_t>(indexCurr)].Get()) seeds->SetActive(true);
   if (auto* drag = GetComponent<DrapItem>()) drag->SetPosDefault_NotMoveEff();
   SetPictureLayer("Default");
   EndPlace();
@@ -41,6 +43,7 @@ void TuiHatgiong::DoneStep() {
 void TuiHatgiong::Reflect(engine::TypeBuilder<TuiHatgiong>& t) {
   ReflectTool(t);
   t.Field("TransformTargets", &TuiHatgiong::TransformTargets);
+  t.Field("SeedsInHoles", &TuiHatgiong::SeedsInHoles);
   t.Method("DoneStep", &TuiHatgiong::DoneStep);
 }
 

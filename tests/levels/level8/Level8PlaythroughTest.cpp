@@ -9,6 +9,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/DrapItem.h"
 #include "game/levels/level8/Binhtuoinuoc.h"
 #include "game/levels/level8/DrapXeng.h"
 #include "game/levels/level8/FruitEater.h"
@@ -183,6 +186,8 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
     const double poured = Now();
     EXPECT_EQ(State(bag), 2);
     EXPECT_NEAR(bag->Position().x, Get("Places/Place" + std::to_string(i) + "/SeedStand").Position().x, 1e-3);
+    auto& seeds = Get("Places/Place" + std::to_string(i) + "/Hole/Seeds");
+    EXPECT_FALSE(seeds.ActiveInHierarchy()) << "no seeds before the bag has poured";
     if (n < 2) {
       double back = Until([&] { return Touchable(bag); }, 4, "the bag back");
       EXPECT_NEAR(back - poured, 3.0, 0.05);
@@ -190,6 +195,7 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
     } else {
       Until([&] { return game.Find("Tools/SeedBag") == nullptr; }, 4, "the bag leaves");
     }
+    EXPECT_TRUE(seeds.ActiveInHierarchy()) << "the seeds lie in hole " << i;
   }
 
   // The sapling: planted at once, the place celebrated 1 s later.
@@ -218,10 +224,13 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
     if (n < 2) Until([&] { return Touchable(fill); }, 5, "the filling shovel back");
     else Until([&] { return game.Find("Tools/ShovelFill") == nullptr; }, 5, "the filling shovel leaves");
     EXPECT_NEAR(hole->LocalScale().x, 0.f, 1e-4);
+    EXPECT_NEAR(Get("Places/Place" + std::to_string(i) + "/Hole/Seeds").LossyScale().x, 0.f, 1e-4)
+        << "the filled hole covers its seeds";
   }
 
   // The watering can: the tree grows 1 s after each watering starts; the can
-  // stays where it watered, and waters nothing more until it is touched again.
+  // glides home after each watering (never left hanging over a tree), and a
+  // can resting over a place waters nothing until it is touched again.
   auto* can = &Get("Tools/Can");
   auto* canScript = can->GetComponent<game::Binhtuoinuoc>();
   Until([&] { return Touchable(can); }, 1, "the watering can");
@@ -230,6 +239,7 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
     const std::string place = "Places/Place" + std::to_string(i);
     if (n == 1) {
       // Left resting over an unwatered place: no watering without a touch.
+      game.RunSeconds(0.1f);  // the glide's last frame
       can->SetPosition(Place(i));
       game.RunSeconds(1.0f);
       EXPECT_FALSE(canScript->IsDoneActions[i]);
@@ -244,9 +254,11 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
     EXPECT_NEAR(grown - watered, 1.0, 0.05);
     EXPECT_EQ(game.Find(place + "/Sapling"), nullptr);
     if (n < 2) {
-      double done = Until([&] { return Touchable(can); }, 6, "the can again");
-      EXPECT_NEAR(done - watered, 5.5, 0.05);
-      EXPECT_NEAR(can->Position().x, Get(place + "/CanStand").Position().x, 1e-3) << "it stays where it watered";
+      const engine::Vec2 home = can->GetComponent<game::DrapItem>()->positionDefaultToUse;
+      double done = Until([&] { return Touchable(can); }, 8, "the can again");
+      EXPECT_NEAR(done - watered, 6.5, 0.05) << "5.5 s of watering, 1 s gliding home";
+      EXPECT_NEAR(can->LocalPosition().x, home.x, 1e-3) << "home again";
+      EXPECT_NEAR(can->LocalPosition().y, home.y, 1e-3) << "home again";
     } else {
       Until([&] { return game.Find("Tools/Can") == nullptr; }, 6, "the can leaves");
     }
@@ -266,6 +278,40 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
   game.RunSeconds(2);
   // Full up: the sad mouth (1) of a child who cannot eat any more.
   EXPECT_EQ(State(&Get("Bella/Head/Mouth")), 1);
+}
+
+// A tool lifts wherever the child presses its drawing: the shovels by their
+// blades as well as their handles (the blade's own trigger sits in front of
+// the shovel's touch area), every tool over its whole picture.
+TEST_F(Level8, EveryToolLiftsWhereverItsDrawingIsPressed) {
+  game.World().Destroy(&Get("Opening"));
+  game.RunFrames(1);
+  for (const char* name : {"ShovelDig", "SeedBag", "Sapling", "ShovelFill", "Can"}) {
+    auto& tool = Get(std::string("Tools/") + name);
+    tool.SetActive(true);
+    game.RunFrames(1);
+    tool.GetComponent<game::ActiveToPlay>()->Active();
+    auto* drag = tool.GetComponent<game::DrapItem>();
+    std::vector<engine::SpriteRenderer*> pictures = tool.GetComponentsInChildren<engine::SpriteRenderer>();
+    ASSERT_FALSE(pictures.empty()) << name;
+    for (auto* picture : pictures) {
+      if (picture->sortingLayer == "Particle") continue;  // the hint hand
+      const engine::Vec2 centre = picture->Object().Position();
+      const engine::Vec2 scale = picture->Object().LossyScale();
+      const engine::Vec2 drawn = picture->DrawSize();
+      const engine::Vec2 size{drawn.x * std::abs(scale.x) * 0.8f, drawn.y * std::abs(scale.y) * 0.8f};  // inside its edge
+      for (float fx : {-0.5f, 0.f, 0.5f})
+        for (float fy : {-0.5f, -0.25f, 0.f, 0.25f, 0.5f}) {
+          const engine::Vec2 at = centre + engine::Vec2{size.x * fx, size.y * fy};
+          Press(at);
+          EXPECT_TRUE(drag->moving) << name << " pressed on " << picture->Object().Name() << " at (" << at.x << ", "
+                                    << at.y << ")";
+          Release();
+          game.RunSeconds(1.1f);  // home again, touchable
+        }
+    }
+    tool.SetActive(false);
+  }
 }
 
 // The fruit turns alone, with the trees grown at once: Bella's and Justin's
