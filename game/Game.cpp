@@ -4,6 +4,8 @@
 #include "game/characters/CharacterTypes.h"
 #include "game/effects/EffectsTypes.h"
 #include "game/interaction/InteractionTypes.h"
+#include "game/interaction/PressOwnerRule.h"
+#include "game/interaction/TouchAreas.h"
 #include "game/levels/kit/LevelKitTypes.h"
 #include "game/minigames/MinigamesTypes.h"
 #include "game/remote/RemoteTypes.h"
@@ -27,6 +29,8 @@ void RegisterGameTypes() {
   RegisterRemoteTypes();
   RegisterLevelKitTypes();
   RegisterLevelTypes();
+  AddTouchAreaCheck();
+  InstallPressOwnerRule();
 }
 
 }  // namespace game

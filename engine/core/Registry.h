@@ -81,6 +81,9 @@ struct TypeInfo {
   // False when the type keeps Component's empty FixedUpdate: the fixed step
   // then skips it without a call.
   bool hasFixedUpdate = true;
+  // True when the type declares a press handler (OnMouseDown or
+  // OnMouseUpAsButton): a collider on its object is a place a finger presses.
+  bool handlesPress = false;
   std::size_t index = 0;  // dense, in registration order, for per-type tables
 
   const FieldInfo* FindField(std::string_view field) const;
@@ -308,6 +311,8 @@ class Registry {
       info.create = [] { return std::unique_ptr<Component>(new C()); };
       // &C::FixedUpdate names Component's own unless C or a base between declares one.
       info.hasFixedUpdate = !std::is_same_v<decltype(&C::FixedUpdate), void (Component::*)()>;
+      info.handlesPress = !std::is_same_v<decltype(&C::OnMouseDown), void (Component::*)()> ||
+                          !std::is_same_v<decltype(&C::OnMouseUpAsButton), void (Component::*)()>;
       if constexpr (requires(TypeBuilder<C>& b) { C::Reflect(b); }) {
         TypeBuilder<C> builder(info);
         C::Reflect(builder);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -26,7 +28,22 @@ void SendTouch(Handler h, Collider2D& collider) {
   }
 }
 
+PressWantedQuery& PressWanted() {
+  static PressWantedQuery query;
+  return query;
+}
+
 }  // namespace
+
+void SetPressWantedQuery(PressWantedQuery query) { PressWanted() = std::move(query); }
+
+Collider2D* PressTarget(const std::vector<Collider2D*>& frontFirst) {
+  if (frontFirst.empty()) return nullptr;
+  if (const PressWantedQuery& wanted = PressWanted())
+    for (Collider2D* c : frontFirst)
+      if (wanted(*c)) return c;
+  return frontFirst.front();
+}
 
 Input::Input(World& world) : world(world) {}
 
@@ -123,11 +140,10 @@ void Input::Touch() {
   if (downThisFrame) {
     pressed = {};
     if (physics && owner != PressOwner::UI) {
-      auto hits = physics->OverlapPoint(ToWorld(pressPosition));
-      if (!hits.empty()) {
-        pressed = hits.front()->Id();
+      if (Collider2D* target = PressTarget(physics->OverlapPoint(ToWorld(pressPosition)))) {
+        pressed = target->Id();
         owner = PressOwner::Collider;
-        SendTouch(Handler::Down, *hits.front());
+        SendTouch(Handler::Down, *target);
       }
     }
   }
@@ -136,8 +152,10 @@ void Input::Touch() {
     pressed = {};
     if (physics && collider && collider->IsActiveAndEnabled()) {
       SendTouch(Handler::Up, *collider);
+      // Over that same collider, whatever else lies there: the wanted-step rule
+      // may have given it the press from behind another.
       auto hits = physics->OverlapPoint(ToWorld(releasePosition));
-      if (!hits.empty() && hits.front() == collider && collider->IsActiveAndEnabled())
+      if (std::find(hits.begin(), hits.end(), collider) != hits.end() && collider->IsActiveAndEnabled())
         SendTouch(Handler::UpAsButton, *collider);
     }
   }

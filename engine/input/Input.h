@@ -18,6 +18,10 @@
 // the SpriteRenderer on the collider's object or its nearest parent with one),
 // then the one created later. Triggers take touches too.
 //
+// The game may name colliders the current step wants (SetPressWantedQuery):
+// where such a one is under the press among others, the front-most wanted one
+// takes it, whatever lies in front of it.
+//
 // Each press has one owner, decided once when it goes down: the UI (its hook
 // took the press), the front-most collider under it (which got OnMouseDown),
 // or nobody. The owner keeps the press until it lifts. The game's pointer
@@ -147,6 +151,13 @@ class Input : public InputStage {
   mutable ObjectId cameraId;
   mutable long cameraFrame = -1;
 };
+
+// True for a collider the current step wants pressed. Process-wide, like the
+// draw order query; none set means front-most always.
+using PressWantedQuery = std::function<bool(const Collider2D&)>;
+void SetPressWantedQuery(PressWantedQuery query);
+// The collider a press at a point goes to, from those under it front-most first.
+Collider2D* PressTarget(const std::vector<Collider2D*>& frontFirst);
 
 void RegisterInputTypes();
 // Adds the input system (once).

@@ -29,14 +29,14 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-float FitHeight(const GameObject& o, const VerticalLayout& vl) {
+float FitHeight(const GameObject& o, const VerticalLayout& vl, bool everyObject) {
   float h = 2 * vl.padding;
   int rows = 0;
   for (GameObject* c : o.Children()) {
-    if (!c->ActiveSelf()) continue;
+    if (!everyObject && !c->ActiveSelf()) continue;
     auto* rt = c->GetComponent<RectTransform>();
     auto* inner = Live<VerticalLayout>(*c);
-    float rowH = inner && inner->fitHeight ? FitHeight(*c, *inner) : (rt ? std::max(rt->size.y, 0.f) : 0.f);
+    float rowH = inner && inner->fitHeight ? FitHeight(*c, *inner, everyObject) : (rt ? std::max(rt->size.y, 0.f) : 0.f);
     h += rowH;
     ++rows;
   }
@@ -80,6 +80,28 @@ void UiLayout::Build(World& world, Rect vp) {
   }
 }
 
+void UiLayout::BuildEveryObject(GameObject& root, Vec2 reference) {
+  nodes.clear();
+  canvases.clear();
+  everyObject = true;
+  auto* canvas = root.GetComponent<Canvas>();
+  UiCanvas info{canvas, canvas ? canvas->referenceResolution : reference};
+  if (info.reference.x <= 0 || info.reference.y <= 0) info.reference = {1000, 600};
+  canvases.push_back(info);
+  Rect full{0, 0, info.reference.x, info.reference.y};
+  viewport = full;
+  Rect slot = full;
+  // A tree without a canvas (a template of one element) is laid out as if it
+  // stood on one the size of the reference screen.
+  if (auto* rt = root.GetComponent<RectTransform>(); rt && !canvas) {
+    float w = Extent(rt->size.x, full.w, 1), h = Extent(rt->size.y, full.h, 1);
+    Vec2 at{full.w * rt->anchor.x + rt->position.x, full.h * rt->anchor.y + rt->position.y};
+    slot = {at.x - rt->pivot.x * w, at.y - rt->pivot.y * h, w, h};
+  }
+  Place(root, -1, 0, slot, true, 1, full);
+  everyObject = false;
+}
+
 void UiLayout::Place(GameObject& o, int parent, int canvas, Rect slot, bool slotIsFinal, float parentScale,
                      Rect clip) {
   UiNode node;
@@ -121,7 +143,7 @@ void UiLayout::Place(GameObject& o, int parent, int canvas, Rect slot, bool slot
     float total = 0;
     int cells = 0;
     for (GameObject* child : o.Children()) {
-      if (!child->ActiveSelf() || child->GetComponent<Canvas>()) continue;
+      if ((!everyObject && !child->ActiveSelf()) || child->GetComponent<Canvas>()) continue;
       total += CellSize(*child, *hl, P, S).x;
       ++cells;
     }
@@ -129,10 +151,10 @@ void UiLayout::Place(GameObject& o, int parent, int canvas, Rect slot, bool slot
     across = P.x + (P.w - total) / 2;
   }
   for (GameObject* child : o.Children()) {
-    if (!child->ActiveSelf() || child->GetComponent<Canvas>()) continue;
+    if ((!everyObject && !child->ActiveSelf()) || child->GetComponent<Canvas>()) continue;
     auto* crt = child->GetComponent<RectTransform>();
     auto* cvl = Live<VerticalLayout>(*child);
-    float fitH = cvl && cvl->fitHeight ? FitHeight(*child, *cvl) : -1;
+    float fitH = cvl && cvl->fitHeight ? FitHeight(*child, *cvl, everyObject) : -1;
     Rect s = P;
     if (vl) {
       float rowH = fitH >= 0 ? fitH * S : (crt ? std::max(crt->size.y, 0.f) * S : 0);

@@ -42,6 +42,10 @@ class UiLayout {
  public:
   // viewport: the letterboxed area in output pixels (top-left origin, y down).
   void Build(World& world, Rect viewport);
+  // Lays out one tree at its reference resolution with every object in it
+  // counted as switched on (buttons waiting in hidden popups too), for a
+  // checker's look at a scene that is built but not running.
+  void BuildEveryObject(GameObject& root, Vec2 reference = {1000, 600});
   const std::vector<UiNode>& Nodes() const { return nodes; }
   const std::vector<UiCanvas>& Canvases() const { return canvases; }
   // A canvas rectangle in output pixels (top-left origin).
@@ -65,6 +69,7 @@ class UiLayout {
   Ref<ScrollView> scrolling;
   int scrollCanvas = 0;
   bool captured = false;
+  bool everyObject = false;
   bool dragging = false;
   Vec2 downAt, lastAt;  // canvas pixels of the scroll view's canvas
 };

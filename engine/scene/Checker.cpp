@@ -14,6 +14,10 @@ std::vector<ObjectCheck>& Checks() {
   static std::vector<ObjectCheck> checks;
   return checks;
 }
+std::vector<ObjectCheck>& Reports() {
+  static std::vector<ObjectCheck> reports;
+  return reports;
+}
 
 bool HasMethod(const GameObject& o, const std::string& method, const std::string& typeName = "") {
   for (auto& c : o.Components())
@@ -21,7 +25,8 @@ bool HasMethod(const GameObject& o, const std::string& method, const std::string
   return false;
 }
 
-void CheckObject(const GameObject& o, const std::string& label, std::vector<std::string>& faults) {
+void CheckObject(const GameObject& o, const std::string& label, std::vector<std::string>& faults,
+                 std::vector<std::string>* reports) {
   std::string path = label + ": " + PathOf(o);
   for (auto& c : o.Components()) {
     const TypeInfo& type = c->Type();
@@ -53,12 +58,18 @@ void CheckObject(const GameObject& o, const std::string& label, std::vector<std:
   std::vector<std::string> extra;
   for (auto& check : Checks()) check(o, extra);
   for (auto& f : extra) faults.push_back(label + ": " + f);
-  for (auto* child : o.Children()) CheckObject(*child, label, faults);
+  if (reports) {
+    std::vector<std::string> told;
+    for (auto& report : Reports()) report(o, told);
+    for (auto& r : told) reports->push_back(label + ": " + r);
+  }
+  for (auto* child : o.Children()) CheckObject(*child, label, faults, reports);
 }
 
-std::vector<std::string> CheckBuilt(World& world, BuildResult r, const std::string& label) {
+std::vector<std::string> CheckBuilt(World& world, BuildResult r, const std::string& label,
+                                    std::vector<std::string>* reports) {
   std::vector<std::string> faults = std::move(r.errors);
-  for (auto* root : r.roots) CheckObject(*root, label, faults);
+  for (auto* root : r.roots) CheckObject(*root, label, faults, reports);
   for (auto* root : r.roots) world.DiscardDormant(root);
   return faults;
 }
@@ -70,24 +81,27 @@ std::vector<AssetCheck>& AssetChecks() {
 }  // namespace
 
 void AddObjectCheck(ObjectCheck check) { Checks().push_back(std::move(check)); }
+void AddObjectReport(ObjectCheck report) { Reports().push_back(std::move(report)); }
 void AddAssetCheck(AssetCheck check) { AssetChecks().push_back(std::move(check)); }
 
-std::vector<std::string> CheckScene(const std::string& sceneName) {
+std::vector<std::string> CheckScene(const std::string& sceneName, std::vector<std::string>* reports) {
   CheckingBuilds checking;
   World world;
-  return CheckBuilt(world, BuildScene(world, sceneName), "scenes/" + sceneName + ".json");
+  return CheckBuilt(world, BuildScene(world, sceneName), "scenes/" + sceneName + ".json", reports);
 }
 
-std::vector<std::string> CheckTemplate(const std::string& templateName) {
+std::vector<std::string> CheckTemplate(const std::string& templateName, std::vector<std::string>* reports) {
   CheckingBuilds checking;
   World world;
-  return CheckBuilt(world, BuildTemplate(world, templateName, nullptr), "templates/" + templateName + ".json");
+  return CheckBuilt(world, BuildTemplate(world, templateName, nullptr), "templates/" + templateName + ".json",
+                    reports);
 }
 
-std::vector<std::string> CheckSceneText(const std::string& text, const std::string& label) {
+std::vector<std::string> CheckSceneText(const std::string& text, const std::string& label,
+                                        std::vector<std::string>* reports) {
   CheckingBuilds checking;
   World world;
-  return CheckBuilt(world, BuildSceneFromText(world, text, label), label);
+  return CheckBuilt(world, BuildSceneFromText(world, text, label), label, reports);
 }
 
 int CheckAllAssets() {
@@ -95,23 +109,26 @@ int CheckAllAssets() {
   auto scenes = Paths::ListAssets("scenes", ".json");
   auto templates = Paths::ListAssets("templates", ".json");
   std::size_t faults = 0;
+  std::vector<std::string> reports;
   for (auto& s : scenes)
-    for (auto& f : CheckScene(s)) {
+    for (auto& f : CheckScene(s, &reports)) {
       Log::Error(f);
       ++faults;
     }
   for (auto& t : templates)
-    for (auto& f : CheckTemplate(t)) {
+    for (auto& f : CheckTemplate(t, &reports)) {
       Log::Error(f);
       ++faults;
     }
+  for (auto& r : reports) Log::Info(r);
   for (auto& check : AssetChecks())
     for (auto& f : check()) {
       Log::Error(f);
       ++faults;
     }
   Log::Info("check: " + std::to_string(scenes.size()) + " scenes, " + std::to_string(templates.size()) +
-            " templates, " + std::to_string(faults) + " faults");
+            " templates, " + std::to_string(faults) + " faults" +
+            (reports.empty() ? std::string() : ", " + std::to_string(reports.size()) + " reported"));
   return faults == 0 ? 0 : 1;
 }
 
