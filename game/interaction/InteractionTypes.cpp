@@ -20,6 +20,7 @@
 #include "game/interaction/Nanmun.h"
 #include "game/interaction/Paint.h"
 #include "game/interaction/RubHint.h"
+#include "game/interaction/ChoiceHint.h"
 #include "game/interaction/ShowPopup.h"
 #include "game/interaction/SoapDestroy.h"
 #include "game/interaction/Voisen.h"
@@ -61,6 +62,7 @@ void RegisterInteractionTypes() {
   engine::Registry::Register<Voisen>("Voisen");
   engine::Registry::Register<CreatEffLongmay>("CreatEffLongmay");
   engine::Registry::Register<RubHint>("RubHint");
+  engine::Registry::Register<ChoiceHint>("ChoiceHint");
   engine::RegisterEnum<Paint::PaintType>({{"Draw", Paint::PaintType::Draw},
                                           {"Clear", Paint::PaintType::Clear},
                                           {"Default", Paint::PaintType::Default}});

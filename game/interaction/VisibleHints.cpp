@@ -9,6 +9,7 @@
 #include "game/interaction/DragHint.h"
 #include "game/interaction/HoldHint.h"
 #include "game/interaction/RubHint.h"
+#include "game/interaction/ChoiceHint.h"
 
 namespace game {
 namespace {
@@ -66,6 +67,8 @@ std::vector<VisibleHint> VisibleHints(const engine::World& world) {
     const engine::GameObject* help = step->Help.Get();
     if (step->IsDestroyed() || !Shows(help) || !Shows(&step->Object())) continue;
     if (help->GetComponent<DragHint>() || help->GetComponent<RubHint>()) continue;  // listed above
+    // One hand for several choices: only the one it points at is shown.
+    if (auto* choice = help->GetComponent<ChoiceHint>(); choice && choice->Pointed() != &step->Object()) continue;
     const auto* hold = help->GetComponent<HoldHint>();
     out.push_back({hold ? HintKind::Hold : HintKind::Tap, step->Object().Id(), help->Id(), {TouchPoint(step->Object())},
                    hold ? hold->seconds : 0.f});

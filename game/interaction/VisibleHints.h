@@ -4,7 +4,8 @@
 // only on what the screen shows:
 //   Drag  a DragHint that is on: its item to where the hint carries it;
 //   Rub   a RubHint that is on: take its tool and rub along its RubPath();
-//   Tap   an ActiveToPlay whose Help is on and shows no drag or rub: tap its object;
+//   Tap   an ActiveToPlay whose Help is on and shows no drag or rub: tap its object
+//         (a ChoiceHint shared by several: the one it points at);
 //   Hold  the same, when its Help carries a HoldHint: hold a finger on it that long.
 // Points are world units; a canvas element's are its centre seen through the
 // main camera, so one conversion serves both.

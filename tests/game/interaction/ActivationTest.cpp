@@ -6,12 +6,15 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIImage.h"
+#include "engine/physics/Colliders.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/ChoiceHint.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/GetHelpWithName.h"
 #include "game/interaction/GetLocalPosToUseDrap.h"
 #include "game/interaction/HintList.h"
 #include "game/interaction/ShowPopup.h"
+#include "game/interaction/VisibleHints.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -91,6 +94,43 @@ TEST(Hints, NamedHintShowsOnlyWhenTheObjectExists) {
   named->nameTarget = "Nobody";
   named->FindHelp();
   EXPECT_FALSE(hand->ActiveSelf());
+}
+
+// One hand offers every choice in turn, skipping one that cannot be taken,
+// and the hints a player follows name only the choice it points at.
+TEST(Hints, OneHandVisitsEachChoiceInTurn) {
+  testsupport::TestGame game;
+  auto& w = game.World();
+  auto* hand = w.CreateObject("Hand");
+  hand->SetActive(false);
+  std::vector<engine::GameObject*> kids;
+  for (int i = 0; i < 3; ++i) {
+    auto* kid = w.CreateObject("Kid" + std::to_string(i));
+    kid->SetPosition({-3.f + 3.f * static_cast<float>(i), 0});
+    kid->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+    kid->AddComponent<game::ActiveToPlay>()->Help = hand;
+    kids.push_back(kid);
+  }
+  auto* choice = hand->AddComponent<game::ChoiceHint>();
+  for (auto* k : kids) choice->choices.push_back(k);
+  choice->offset = {0.5f, 1};
+  for (auto* k : kids) k->GetComponent<game::ActiveToPlay>()->Active();
+  kids[1]->GetComponent<engine::Collider2D>()->SetEnabled(false);  // not to be taken now
+
+  auto tapped = [&] {
+    std::vector<engine::ObjectId> things;
+    for (const auto& h : game::VisibleHints(w)) things.push_back(h.thing);
+    return things;
+  };
+  const float visit = choice->dwellSeconds + choice->moveSeconds;
+  game.RunSeconds(0.1f);
+  EXPECT_EQ(hand->Position(), (engine::Vec2{-2.5f, 1}));
+  EXPECT_EQ(tapped(), std::vector<engine::ObjectId>{kids[0]->Id()});
+  game.RunSeconds(visit);
+  EXPECT_EQ(hand->Position(), (engine::Vec2{3.5f, 1})) << "the one that cannot be taken is skipped";
+  EXPECT_EQ(tapped(), std::vector<engine::ObjectId>{kids[2]->Id()});
+  game.RunSeconds(visit);
+  EXPECT_EQ(hand->Position(), (engine::Vec2{-2.5f, 1})) << "and round again";
 }
 
 TEST(Hints, CloseHelpsSwitchesEveryHintOffAndSkipsEmptyEntries) {

@@ -159,19 +159,13 @@ TEST_P(Level10, BathesTheChosenChildAndTakesEveryoneHomeByBus) {
   EXPECT_EQ(State(child), 1);
   EXPECT_NEAR(Step("the duck wakes", [&] { return Touchable(duck); }, 3) - At("the gun is back"), 2.0, 0.05);
 
-  // The duck plays in the tub; 3 s later the boat wakes and the whale takes its place.
+  // The duck plays in the tub; 3 s later the boat wakes, and the duck's
+  // place on the shelf stays empty (no toy waits there that no step wants).
   DropOnHint(duck, "the duck swims", [&] { return Get("gr1/Tub/DuckPlay").ActiveSelf(); });
   double duckIn = At("the duck swims");
   EXPECT_EQ(State(child), 1);
   EXPECT_NEAR(Step("the boat wakes", [&] { return Touchable(boat); }, 4) - duckIn, 3.0, 0.05);
-  Step("the whale takes the duck's place", [&] { return Get("gr1/Item6").ActiveSelf(); }, 1);
   EXPECT_FALSE(Exists("gr1/Item4"));
-
-  // The free toy goes anywhere and always comes home.
-  auto& whale = Get("gr1/Item6/Whale");
-  const engine::Vec2 whaleHome = whale.Position();
-  Drag(whale, engine::Vec2{0, 1.5f}, 0.4f);
-  Step("the whale swims home", [&] { return Touchable(whale) && whale.Position() == whaleHome; }, 2);
 
   // The boat sails; 4 s later the towel replaces it, 2 s later it may be used.
   DropOnHint(boat, "the boat sails", [&] { return Get("gr1/Tub/BoatPlay").ActiveSelf(); });
