@@ -4,8 +4,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene/Template.h"
+#include "game/base/GateLock.h"
 #include "game/base/ObjectParts.h"
 #include "game/base/Settings.h"
+#include "game/base/TouchShield.h"
 
 namespace game {
 
@@ -34,6 +36,7 @@ void ParentalGate::Press(int digit) {
   if (SoundAllowed()) PlayClipOnce(Object(), audioKey, 1.f);
   if (digit != code[static_cast<std::size_t>(entered)]) {
     engine::Log::Debug("ParentalGate: wrong key");
+    GateLock::Failed();
     Close();
     return;
   }
@@ -41,6 +44,7 @@ void ParentalGate::Press(int digit) {
     marks[static_cast<std::size_t>(entered)]->SetActive(true);
   if (++entered < static_cast<int>(code.size())) return;
   engine::Log::Debug("ParentalGate: passed");
+  GateLock::Passed();
   auto then = std::move(passed);
   Close();
   if (then) then();
@@ -52,6 +56,7 @@ void ParentalGate::Close() {
   passed = {};
   entered = static_cast<int>(code.size());
   GetWorld().Destroy(&Object());
+  TouchShield::Raise("shell/TouchShield");
 }
 
 ParentalGate* ParentalGate::Open() {
@@ -61,6 +66,10 @@ ParentalGate* ParentalGate::Open() {
 
 void ParentalGate::Ask(std::function<void()> passed) {
   if (Open()) return;
+  if (GateLock::Locked()) {
+    TouchShield::Raise("shell/GateWait");
+    return;
+  }
   engine::GameObject* gate = engine::Instantiate("shell/ParentalGate");
   auto* me = gate ? gate->GetComponentInChildren<ParentalGate>() : nullptr;
   if (!me) {

@@ -5,7 +5,11 @@
 // "four, seven, two" and taps in two seconds; a child who cannot read passes
 // only by chance, one time in 729, and a wrong key ends the try. A wrong key,
 // the close button or a tap beside the panel closes the gate and the child is
-// back where they were; nothing else happens.
+// back where they were; nothing else happens. Three wrong tries in a row shut
+// the gate for a minute (game/base/GateLock.h): asked meanwhile, it shows a
+// waiting picture and nothing else. For half a second after it closes no tap
+// reaches the scene under it: a parent's quick taps meant for the keys must
+// not land on what the gate covered (the terms' OK, the play button).
 #include <functional>
 #include <vector>
 
@@ -34,7 +38,8 @@ class ParentalGate : public engine::Component {
 
   // Shows the gate (template "shell/ParentalGate") over the current scene and
   // runs `passed` once, if and when a grown-up answers it. While a gate is
-  // open, asking again does nothing.
+  // open, asking again does nothing; while it is shut, the waiting picture
+  // (template "shell/GateWait") shows instead.
   static void Ask(std::function<void()> passed);
   // The gate on screen, if any.
   static ParentalGate* Open();

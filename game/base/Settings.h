@@ -22,6 +22,9 @@ inline constexpr std::string_view IndexBeginMove = "IndexBeginMove";  // int, 0:
 inline constexpr std::string_view IsMoveNext = "IsMoveNext";          // int, 0: which stop list
 inline constexpr std::string_view IsPlayGameNext = "IsPlayGameNext";  // int, 0: never written
 inline constexpr std::string_view TermOfUseAccepted = "TermOfUseAccepted";  // int, 0: 1 = the terms' OK pressed
+inline constexpr std::string_view GateFailures = "GateFailures";  // int, 0: wrong tries at the grown-ups' gate in a row
+// text, "": seconds since 1970 (UTC, decimal) until which the gate stays shut
+inline constexpr std::string_view GateLockedUntil = "GateLockedUntil";
 
 // "UnlockLevel" + level in decimal ("UnlockLevel10"); int, 0; 1 = started once.
 std::string UnlockLevel(int level);

@@ -3,6 +3,7 @@
 #include "game/ads/MyAdsManager.h"
 #include "game/characters/ItemManager.h"
 #include "game/base/Guarded.h"
+#include "game/base/ParentalGate.h"
 #include "game/base/Settings.h"
 
 namespace game {
@@ -37,6 +38,13 @@ void ChangeModelWithIndex::ChangeModel() {
     return;
   }
   // No advert manager (a bare test scene): the choice stays locked, the level playable.
+  if (!MyAdsManager::instance) return;
+  // Watching an advert for a reward is a parent's choice: a child who does not
+  // pass the gate keeps the lock, and nothing else happens.
+  ParentalGate::Ask(Guarded(*this, [](ChangeModelWithIndex& me) { me.AskForReward(); }));
+}
+
+void ChangeModelWithIndex::AskForReward() {
   MyAdsManager* ads = MyAdsManager::instance;
   if (!ads) return;
   ads->ShowReward(Guarded(*this,

@@ -3,7 +3,8 @@
 // its next look with IsAutoChange). Even choices are locked behind a rewarded
 // advert until one has been watched; the unlock is stored under "Reward" +
 // itemName + "_" + index and lasts for good. A locked button wears a copy of
-// the lock badge template.
+// the lock badge template; pressed, it asks the grown-ups' gate first, and
+// only a passed gate plays the advert.
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ class ChangeModelWithIndex : public engine::Component {
 
  private:
   void Apply();
+  void AskForReward();
 };
 
 }  // namespace game

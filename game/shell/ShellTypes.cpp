@@ -20,6 +20,7 @@
 #include "game/shell/IntroPopup.h"
 #include "game/shell/OpeningScene.h"
 #include "game/base/ParentalGate.h"
+#include "game/base/TouchShield.h"
 #include "game/shell/PressButtonInDialogQuit.h"
 #include "game/shell/RandomHomeBG.h"
 #include "game/shell/ShowButtonSetting.h"
@@ -51,6 +52,7 @@ void RegisterShellTypes() {
   engine::Registry::Register<PressButtonInDialogQuit>("PressButtonInDialogQuit");
   engine::Registry::Register<OpeningScene>("OpeningScene");
   engine::Registry::Register<ParentalGate>("ParentalGate");
+  engine::Registry::Register<TouchShield>("TouchShield");
 }
 
 }  // namespace game

@@ -7,11 +7,13 @@
 #include "engine/platform/SimulatedAdsProvider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ads/MyAdsManager.h"
+#include "game/base/ParentalGate.h"
 #include "game/base/Settings.h"
 #include "game/characters/ChangeDuoi.h"
 #include "game/characters/ChangeModelWithIndex.h"
 #include "game/characters/ItemManager.h"
 #include "game/characters/SkinDiana.h"
+#include "tests/support/GateAnswer.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -112,7 +114,7 @@ TEST_F(Outfits, OddChoicesAreFreeAndEvenOnesWaitForAWatchedAdvert) {
   EXPECT_EQ(slot->index, 2);
 }
 
-TEST(OutfitReward, AWatchedAdvertUnlocksForGoodAFailedOneChangesNothing) {
+TEST(OutfitReward, TheGateComesFirstAndAWatchedAdvertUnlocksForGoodAFailedOneChangesNothing) {
   testsupport::TestGame game;
   auto* ads = game.World().CreateObject("Ads")->AddComponent<game::MyAdsManager>();
   (void)ads;
@@ -126,12 +128,30 @@ TEST(OutfitReward, AWatchedAdvertUnlocksForGoodAFailedOneChangesNothing) {
   b->itemName = "Top";
   b->lockRewardPB = {"level1/LockBadge"};
   auto& provider = *engine::Platform().simulatedAds;
+  // The grown-ups' gate comes first; answered, the advert is asked for.
+  auto pressAndAnswer = [&] {
+    b->ChangeModel();
+    ASSERT_NE(game::ParentalGate::Open(), nullptr) << "a locked outfit asks the gate first";
+    EXPECT_EQ(provider.Overlay().fullScreen, engine::FullScreenAd::None) << "no advert before the gate";
+    testsupport::AnswerParentalGate();
+    game.RunFrames(1);
+  };
   // Not loaded yet: the failure path does nothing.
-  b->ChangeModel();
+  pressAndAnswer();
   EXPECT_EQ(provider.Overlay().fullScreen, engine::FullScreenAd::None);
   EXPECT_TRUE(b->Locked());
   game.RunSeconds(3);  // the manager loads its rewarded advert
+  // A child who fails the gate keeps the lock, and no advert plays.
   b->ChangeModel();
+  game::ParentalGate* gate = game::ParentalGate::Open();
+  ASSERT_NE(gate, nullptr);
+  gate->Press(gate->Code()[0] % 9 + 1);
+  game.RunSeconds(1);
+  EXPECT_EQ(game::ParentalGate::Open(), nullptr);
+  EXPECT_EQ(provider.Overlay().fullScreen, engine::FullScreenAd::None);
+  EXPECT_TRUE(b->Locked());
+  EXPECT_NE(slot->index, 2);
+  pressAndAnswer();
   ASSERT_EQ(provider.Overlay().fullScreen, engine::FullScreenAd::Rewarded);
   EXPECT_NE(slot->index, 2) << "nothing until the reward";
   ASSERT_TRUE(game.RunUntil([&] { return provider.Overlay().closeButtonVisible; }, 8));

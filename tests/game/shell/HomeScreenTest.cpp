@@ -5,14 +5,18 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/UIButton.h"
+#include "engine/render/UIText.h"
 #include "game/base/ParentalGate.h"
 #include "game/shell/ShowButtonSetting.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -70,6 +74,7 @@ TEST(Terms, TheHomePageOpensOnlyBehindTheGate) {
   s.game.RunFrames(1);
   EXPECT_EQ(game::ParentalGate::Open(), nullptr) << "cancelled: back where the child was";
   EXPECT_TRUE(s.Device().openedUrls.empty());
+  s.game.RunSeconds(0.5f);  // taps reach the scene again
 
   s.TapUi("Canvas/Panel/HomePage");
   AnswerGate(s);
@@ -79,23 +84,173 @@ TEST(Terms, TheHomePageOpensOnlyBehindTheGate) {
 }
 
 // A child hammering the screen: taps anywhere, the gate's keys among them.
+// Each time the wrong tries shut the gate, the lock is lifted by hand, so the
+// hammering goes on against the keypad itself.
 TEST(ParentalGate, ASeededRunOfRandomTapsNeverOpensAnAddress) {
   ShellGame s;
   ASSERT_TRUE(s.game.LoadScene("TermOfUse"));
   s.game.RunFrames(2);
   engine::Random::Seed(2024);
-  int gatesSeen = 0;
+  int gatesSeen = 0, lockouts = 0;
   for (int round = 0; round < 400; ++round) {
     if (!game::ParentalGate::Open()) {
+      s.game.RunSeconds(0.5f);  // the taps after a closing are caught
       s.TapUi("Canvas/Panel/HomePage");
-      ++gatesSeen;
+      if (!game::ParentalGate::Open()) {
+        ++lockouts;
+        s.Store().SetString("GateLockedUntil", "");
+        s.game.RunSeconds(1.7f);  // the waiting picture goes
+        s.TapUi("Canvas/Panel/HomePage");
+      }
+      gatesSeen += game::ParentalGate::Open() != nullptr;
     }
     float x = engine::Random::Range(-5.f, 5.f), y = engine::Random::Range(-3.f, 3.f);
     s.game.Pointer().Tap(engine::Vec2{x, y});
   }
   EXPECT_GT(gatesSeen, 20) << "the run must really meet the gate";
+  EXPECT_GT(lockouts, 0) << "and its wrong tries shut it";
   EXPECT_TRUE(s.Device().openedUrls.empty());
   EXPECT_EQ(s.Scene(), "TermOfUse") << "and the OK under the gate was never reached through it";
+}
+
+// A parent's quick taps meant for the keys must not land on what the gate
+// covered: for half a second after it closes (answered or not) no tap reaches
+// the scene, and then taps work again.
+TEST(ParentalGate, TapsThatFollowItsClosingNeverReachTheSceneUnderIt) {
+  struct Case {
+    const char* name;
+    const char* scene;
+    bool answered;
+    std::function<void(ShellGame&)> openGate, tapUnder;
+    std::function<bool(ShellGame&)> reached;  // what the tap under it does
+  };
+  auto termsOk = [](ShellGame& s) { s.TapUi("Canvas/Panel/OK"); };
+  auto termsAccepted = [](ShellGame& s) { return s.Store().GetInt("TermOfUseAccepted", 0) == 1; };
+  auto homePage = [](ShellGame& s) { s.TapUi("Canvas/Panel/HomePage"); };
+  auto play = [](ShellGame& s) { s.game.Pointer().Tap(*s.game.Find("Play")); };
+  auto settings = [](ShellGame& s) {
+    s.game.Pointer().Tap(*s.game.Find("SettingsFrame/Settings"));
+    s.game.RunSeconds(0.3f);  // its press effect
+  };
+  auto loading = [](ShellGame& s) { return s.ReachScene("Loading", 1.5f); };
+  const Case cases[] = {
+      {"the terms' OK after the answer", "TermOfUse", true, homePage, termsOk, termsAccepted},
+      {"the terms' OK after a wrong key", "TermOfUse", false, homePage, termsOk, termsAccepted},
+      {"home's play after the answer", "Home", true, settings, play, loading},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellGame s({}, /*termsAccepted=*/false);
+    ASSERT_TRUE(s.game.LoadScene(c.scene));
+    s.game.RunFrames(2);
+    c.openGate(s);
+    if (c.answered) {
+      AnswerGate(s);
+    } else {
+      game::ParentalGate* gate = game::ParentalGate::Open();
+      ASSERT_NE(gate, nullptr);
+      s.game.RunFrames(1);
+      s.TapUi("ParentalGate/Panel/Keys/Key" + std::to_string(gate->Code()[0] % 9 + 1));
+    }
+    ASSERT_EQ(game::ParentalGate::Open(), nullptr);
+    c.tapUnder(s);
+    s.game.RunSeconds(0.2f);
+    c.tapUnder(s);
+    EXPECT_FALSE(c.reached(s)) << "a tap within half a second of the closing";
+    s.game.RunSeconds(0.3f);
+    c.tapUnder(s);
+    EXPECT_TRUE(c.reached(s)) << "and after it, the scene takes taps again";
+    EXPECT_TRUE(s.game.Log().Errors().empty());
+  }
+}
+
+// The wall clock pinned to `start` and moving with the world's own clock, as
+// in a recorded run, so a test can let a minute pass.
+struct PinnedWallClock {
+  explicit PinnedWallClock(std::int64_t start) { engine::WallClock::PinTo({start, 0}); }
+  ~PinnedWallClock() { engine::WallClock::Unpin(); }
+};
+
+// Three wrong tries in a row shut the gate for a minute: asked meanwhile it
+// shows a waiting picture without a word, in any scene and after a restart;
+// a right answer starts the count again, and a clock set back never shuts a
+// parent out for good.
+TEST(ParentalGate, ThreeWrongTriesInARowShutItForAMinuteAcrossScenesAndRestarts) {
+  fs::path folder = fs::temp_directory_path() / ("tinyday-gate-lock-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  testsupport::TestGameOptions onFolder;
+  onFolder.dataDir = folder;
+  const std::int64_t start = 1'900'000'000;  // past 2038: the end is kept as a text, not a 32-bit int
+  double firstRun = 0;
+  auto wrongTry = [](ShellGame& s) {
+    game::ParentalGate::Ask([] { ADD_FAILURE() << "passed by a wrong key"; });
+    game::ParentalGate* gate = game::ParentalGate::Open();
+    ASSERT_NE(gate, nullptr) << "the gate opens for a try";
+    gate->Press(gate->Code()[0] % 9 + 1);
+    s.game.RunSeconds(0.6f);
+  };
+  auto waitingPictureShows = [](ShellGame& s) {
+    int passes = 0;
+    game::ParentalGate::Ask([&] { ++passes; });
+    s.game.RunFrames(1);
+    engine::GameObject* wait = s.game.Find("GateWait");
+    bool shows = game::ParentalGate::Open() == nullptr && wait && wait->ActiveInHierarchy() &&
+                 wait->GetComponentsInChildren<engine::UIText>().empty() && passes == 0;
+    s.game.RunSeconds(1.7f);
+    EXPECT_EQ(s.game.Find("GateWait"), nullptr) << "the picture goes by itself";
+    return shows;
+  };
+  {
+    PinnedWallClock clock(start);
+    ShellGame s(onFolder);
+    ASSERT_TRUE(s.game.LoadScene("TermOfUse"));
+    s.game.RunFrames(2);
+    wrongTry(s);
+    wrongTry(s);
+    s.TapUi("Canvas/Panel/HomePage");
+    AnswerGate(s);  // a right answer: the count starts again
+    ASSERT_EQ(s.Device().openedUrls.size(), 1u);
+    s.game.RunSeconds(0.6f);
+    wrongTry(s);
+    wrongTry(s);
+    EXPECT_FALSE(waitingPictureShows(s)) << "two wrong tries since the answer do not shut it";
+    game::ParentalGate::Open()->Cancel();  // closing without an answer is no try
+    s.game.RunSeconds(0.6f);
+    wrongTry(s);
+    EXPECT_TRUE(waitingPictureShows(s)) << "the third wrong try in a row shuts it";
+    s.TapUi("Canvas/Panel/HomePage");
+    EXPECT_EQ(game::ParentalGate::Open(), nullptr) << "the home page button meets the waiting picture too";
+    EXPECT_NE(s.game.Find("GateWait"), nullptr);
+    s.game.RunSeconds(1.7f);
+
+    ASSERT_TRUE(s.game.LoadScene("Home"));
+    s.game.RunFrames(2);
+    s.game.Pointer().Tap(*s.game.Find("SettingsFrame/Settings"));
+    s.game.RunSeconds(0.3f);  // its press effect
+    EXPECT_EQ(game::ParentalGate::Open(), nullptr) << "a scene change does not open it";
+    EXPECT_NE(s.game.Find("GateWait"), nullptr);
+    s.game.RunSeconds(1.5f);
+    EXPECT_EQ(s.Device().openedUrls.size(), 1u);
+    firstRun = s.game.World().Time().unscaledTime;
+  }
+  {
+    PinnedWallClock clock(start + static_cast<std::int64_t>(firstRun));
+    ShellGame s(onFolder);
+    ASSERT_TRUE(s.game.LoadScene("Home"));
+    s.game.RunFrames(2);
+    EXPECT_TRUE(waitingPictureShows(s)) << "nor does a restart";
+    s.game.RunSeconds(60.f);
+    game::ParentalGate::Ask([] {});
+    EXPECT_NE(game::ParentalGate::Open(), nullptr) << "a minute on, the gate opens again";
+    game::ParentalGate::Open()->Cancel();
+    s.game.RunSeconds(0.6f);
+    // A lock that ends later than a minute from now is no lock this game set.
+    s.Store().SetString("GateLockedUntil", std::to_string(start + 3600));
+    game::ParentalGate::Ask([] {});
+    EXPECT_NE(game::ParentalGate::Open(), nullptr) << "a clock set back shuts no parent out";
+    EXPECT_TRUE(s.game.Log().Errors().empty());
+  }
+  fs::remove_all(folder);
 }
 
 TEST(ParentalGate, AWrongKeyClosesTheGateAndAGateIsNeverStacked) {

@@ -22,6 +22,7 @@
 #include "game/levels/level1/KeoDoVaoTuixach.h"
 #include "game/minigames/Capture.h"
 #include "engine/render/Texture.h"
+#include "tests/support/GateAnswer.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -212,9 +213,12 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   ASSERT_EQ(locked->Children().size(), 2u);  // the picture and the lock badge
   EXPECT_TRUE(locked->Child(1)->ActiveSelf());
   Press(locked);
+  EXPECT_EQ(Ads().Overlay().fullScreen, engine::FullScreenAd::None) << "the grown-ups' gate comes first";
+  ASSERT_TRUE(testsupport::AnswerParentalGate());
   EXPECT_EQ(top->index, 1) << "nothing changes before the reward";
   EXPECT_EQ(Ads().Overlay().fullScreen, engine::FullScreenAd::Rewarded);
   CloseFullScreenAd();
+  game.RunSeconds(0.5f);  // after the gate, half a second before taps reach the level again
   EXPECT_EQ(top->index, 2);
   EXPECT_FALSE(locked->Child(1)->ActiveSelf());
   EXPECT_EQ(engine::Platform().settings->GetInt("RewardIvyTop_2", 0), 1);
@@ -265,16 +269,21 @@ TEST(Level1Locks, AWatchedAdvertOpensALookForGoodAFailedOneLeavesItLocked) {
     EXPECT_TRUE(look->Child(1)->ActiveSelf()) << "the badge shows";
     auto& ads = *engine::Platform().simulatedAds;
     ads.ForceShowFailure(true);
-    button->ChangeModel();
+    // Each press asks the grown-ups' gate, which a parent answers.
+    auto press = [&] {
+      button->ChangeModel();
+      EXPECT_TRUE(testsupport::AnswerParentalGate());
+    };
+    press();
     g.RunSeconds(1);
     EXPECT_EQ(top(g)->index, 0);
     EXPECT_TRUE(button->Locked());
     ads.ForceShowFailure(false);
-    button->ChangeModel();  // the failed advert was used up: not ready, nothing shows
+    press();  // the failed advert was used up: not ready, nothing shows
     EXPECT_EQ(ads.Overlay().fullScreen, engine::FullScreenAd::None);
     EXPECT_TRUE(button->Locked());
     g.RunSeconds(3);  // the manager loads a new one
-    button->ChangeModel();
+    press();
     ASSERT_EQ(ads.Overlay().fullScreen, engine::FullScreenAd::Rewarded);
     ASSERT_TRUE(g.RunUntil([&] { return ads.Overlay().closeButtonVisible; }, 8));
     ads.TapClose();
