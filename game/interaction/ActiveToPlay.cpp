@@ -1,10 +1,13 @@
 #include "game/interaction/ActiveToPlay.h"
 
 #include "engine/core/World.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIImage.h"
 #include "game/base/ObjectParts.h"
 #include "game/interaction/GetLocalPosToUseDrap.h"
+#include "game/interaction/HintHand.h"
+#include "game/interaction/HintInView.h"
 
 namespace game {
 
@@ -20,6 +23,14 @@ void ActiveToPlay::Active() {
     SetAnimatorEnabled(Object(), true);
     SetAnimatorState(Object(), StateAnimatorActive);
   }
+}
+
+void ActiveToPlay::Update() {
+  engine::GameObject* help = Help.Get();
+  // The trips keep themselves in view; a canvas hint is laid out by the UI.
+  if (!help || !help->ActiveInHierarchy() || help->GetComponent<HintHand>() || help->GetComponent<engine::RectTransform>())
+    return;
+  KeepHintInView(*help, &Object());
 }
 
 void ActiveToPlay::Reflect(engine::TypeBuilder<ActiveToPlay>& t) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
+#include "game/interaction/HintInView.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void DragHint::Update() {
   engine::Vec2 from = RestWorld(), to = TripEnd();
   float k = engine::Evaluate(engine::Ease::InOutQuad, t);
   Object().SetPosition(from + (to - from) * k);
+  KeepHintInView(Object());
 }
 
 void DragHint::Reflect(engine::TypeBuilder<DragHint>& t) {

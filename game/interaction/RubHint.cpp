@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
+#include "game/interaction/HintInView.h"
 
 namespace game {
 
@@ -157,7 +158,8 @@ void RubHint::Update() {
     }
   }
   Object().SetPosition(at);
-  ShowToolAt(at, c >= 0);
+  KeepHintInView(Object());
+  ShowToolAt(Object().Position(), c >= 0);
 }
 
 void RubHint::OnDisable() {
