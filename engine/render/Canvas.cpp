@@ -1,5 +1,6 @@
 #include "engine/render/Canvas.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ std::vector<Canvas*> UiInputReceivers(const World& world) {
     for (Canvas* c : root->GetComponentsInChildren<Canvas>(true))
       if (!c->IsDestroyed()) out.push_back(c);
   return out;
+}
+
+Canvas* SceneCanvas(const World& world) {
+  GameObject* root = world.FindByName("Canvas");
+  return root ? root->GetComponent<Canvas>() : nullptr;
 }
 
 }  // namespace engine

@@ -28,4 +28,8 @@ class Canvas : public Component {
 // receivers a pause must switch off and back on.
 std::vector<Canvas*> UiInputReceivers(const World& world);
 
+// The scene's own UI root, the active object named "Canvas" (not an overlay's
+// canvas); null when the scene has none.
+Canvas* SceneCanvas(const World& world);
+
 }  // namespace engine

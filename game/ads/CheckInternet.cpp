@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
+#include "engine/render/Canvas.h"
 #include "game/ads/MyAdsManager.h"
 
 namespace game {
@@ -74,7 +75,8 @@ void CheckInternet::Answer(Result result) {
 }
 
 void CheckInternet::ShowPopup() {
-  engine::GameObject* canvas = GetWorld().FindByName("Canvas");
+  engine::Canvas* ui = engine::SceneCanvas(GetWorld());
+  engine::GameObject* canvas = ui ? &ui->Object() : nullptr;
   curCanvas = canvas;
   if (!popupNotInternet) {
     if (!canvas || popupNoInternetPB.Empty()) return;  // nowhere to show it

@@ -2,6 +2,7 @@
 
 #include "game/effects/EffDoneAction.h"
 #include "game/base/Paused.h"
+#include "game/base/SceneSounds.h"
 #include "game/base/Settings.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void ChangeDuoi::ChangeItem(int indexTmp) {
   bool set = ShowOnly(indexTmp);
   Settings().SetInt(Object().Name(), indexTmp);
   if (!set) return;
-  if (auto* s = SoundEff.Get()) s->SendMessage("PlayAudioFinishAction");
+  if (PraisePlayer* praise = PraiseOf(SoundEff)) praise->PlayAudioFinishAction();
   if (auto* e = EffManager.Get()) e->CreatEff(&Object());
 }
 
@@ -41,7 +42,7 @@ void ChangeDuoi::AutoChange() {
   Settings().SetInt(Object().Name(), index);
   if (!set) return;
   if (auto* e = EffManager.Get()) e->CreatEff(&Object());
-  if (auto* s = SoundEff.Get()) s->SendMessage("PlayAudioFinishAction");
+  if (PraisePlayer* praise = PraiseOf(SoundEff)) praise->PlayAudioFinishAction();
 }
 
 void ChangeDuoi::ChangeSpriteDefault() {

@@ -4,6 +4,7 @@
 #include "game/characters/CharControl.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/base/Paused.h"
+#include "game/base/SceneSounds.h"
 #include "game/base/Settings.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void ItemManager::ChangeItem(int indexTmp) {
   Settings().SetInt(Object().Name(), indexTmp);
   if (!Object().ActiveInHierarchy()) return;
   if (!imgs[static_cast<std::size_t>(indexTmp)].Empty()) {
-    if (auto* s = SoundEff.Get()) s->SendMessage("PlayAudioFinishAction");
+    if (PraisePlayer* praise = PraiseOf(SoundEff)) praise->PlayAudioFinishAction();
     if (auto* e = EffManager.Get()) e->CreatEff(&Object());
   }
   if (auto* c = charcontrol.Get()) c->Smile();
@@ -54,7 +55,7 @@ void ItemManager::AutoChange() {
   Settings().SetInt(Object().Name(), index);
   if (!Object().ActiveInHierarchy() || imgs[static_cast<std::size_t>(index)].Empty()) return;
   if (auto* e = EffManager.Get()) e->CreatEff(&Object());
-  if (auto* s = SoundEff.Get()) s->SendMessage("PlayAudioFinishAction");
+  if (PraisePlayer* praise = PraiseOf(SoundEff)) praise->PlayAudioFinishAction();
 }
 
 void ItemManager::ChangeSpriteDefault() {

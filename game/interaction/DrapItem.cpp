@@ -6,6 +6,7 @@
 #include "game/base/Guarded.h"
 #include "game/base/ObjectParts.h"
 #include "game/base/Paused.h"
+#include "game/base/SceneSounds.h"
 #include "game/base/Settings.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/RubHint.h"
@@ -24,7 +25,7 @@ void DrapItem::Start() {
 void DrapItem::OnMouseDown() {
   if (GamePaused(*this) || !ColliderEnabled(Object())) return;
   if (DisableAnimatorWhenDrap) DisableAnimator();
-  if (engine::GameObject* bg = GetWorld().FindByName("BG")) bg->SendMessage("PlaySoundTouch");
+  if (TouchSoundPlayer* touch = TouchSoundPlayer::Find(GetWorld())) touch->PlaySoundTouch();
   SetActiveIfSet(effDrapping, true);
   if (PlaySoundDrap) PlayAudio();
   SetActiveIfSet(GrButtonSetting, false);

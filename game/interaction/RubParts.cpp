@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/base/ObjectParts.h"
+#include "game/base/SceneSounds.h"
 #include "game/base/Settings.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DrapItem.h"
@@ -21,9 +22,7 @@ bool NoneLeft(const engine::GameObject& anyInWorld, std::string_view name) {
 }
 
 void PlayFinishSound(const engine::GameObject& self, const engine::ObjectRef& soundPlayer) {
-  engine::GameObject* player = soundPlayer.Get();
-  if (!player) player = self.GetWorld().FindByName("BGScreen");
-  if (player) player->SendMessage("PlayAudioFinishAction");
+  if (PraisePlayer* praise = PraisePlayer::On(soundPlayer.Get(), self.GetWorld())) praise->PlayAudioFinishAction();
 }
 
 void PlaySoundIfOn(engine::GameObject& object, const engine::AudioClip& clip, bool looped) {

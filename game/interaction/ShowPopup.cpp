@@ -17,7 +17,7 @@ void ShowPopup::PlayAudio() {
   if (MouthDF) MouthDF->SetActive(false);
   if (MouthSpeak) MouthSpeak->SetActive(true);
   if (ClipSet(audio_popup) && SoundAllowed()) PlayClipOnce(Object(), audio_popup, 1.f);
-  Invoke(ClipSet(audio_popup2) ? "PlayAudio2" : "ClosePopup", time);
+  Invoke(ClipSet(audio_popup2) ? &ShowPopup::PlayAudio2 : &ShowPopup::ClosePopup, time);
 }
 
 void ShowPopup::PlayAudio2() {

@@ -4,17 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/shell/PopupFinishScreen.h"
+#include "game/shell/SoundEffect.h"
 
 namespace game {
 
 namespace {
-// The scene's sound player plays the popups' clips. Reached by name so a level
-// scene that forgot it still ends (the popup shows, silently) with a line that
-// points at the fault.
-void PlaySceneClip(engine::World& world, const char* method) {
-  engine::GameObject* player = world.FindByName("BGScreen");
-  if (!player || player->SendMessage(method) == 0)
-    engine::Log::Error(std::string("FinishScreen: no BGScreen sound player for ") + method);
+// The scene's sound player plays the popups' clips. A level scene that forgot
+// it still ends (the popup shows, silently) with a line that points at the fault.
+void PlaySceneClip(void (SoundEffect::*clip)(), const char* name) {
+  if (SoundEffect* player = SoundEffect::Find()) (player->*clip)();
+  else engine::Log::Error(std::string("FinishScreen: no BGScreen sound player for ") + name);
 }
 
 void SetActive(const engine::ObjectRef& ref, bool on) {
@@ -27,7 +26,7 @@ void FinishScreen::Finish() {
     ShowPopupFinish();
     return;
   }
-  PlaySceneClip(GetWorld(), "PlayAudioShowChecklist");
+  PlaySceneClip(&SoundEffect::PlayAudioShowChecklist, "PlayAudioShowChecklist");
   SetActive(PopupChecklist, true);
 }
 
@@ -38,7 +37,7 @@ void FinishScreen::Call_ShowPopupFinish() {
 
 void FinishScreen::ShowPopupFinish() {
   SetActive(btNext, false);
-  PlaySceneClip(GetWorld(), "PlayAudioFinishScreen");
+  PlaySceneClip(&SoundEffect::PlayAudioFinishScreen, "PlayAudioFinishScreen");
   SetActive(PopupFinish, true);
   SetActive(PopupChecklist, false);
 }

@@ -1,6 +1,7 @@
 #include "game/shell/SelectControl.h"
 
 #include "game/ads/CheckInternet.h"
+#include "game/shell/ButtonControl.h"
 #include "game/shell/Route.h"
 
 namespace game {
@@ -25,7 +26,8 @@ void SelectControl::OnChecked(int level, bool ok) {
     return;
   }
   isSelect = true;
-  Object().SendMessage("PlayGame" + std::to_string(level));
+  // No ButtonControl beside it: the choice is lost, as a message with no receiver would be.
+  if (auto* buttons = GetComponent<ButtonControl>()) buttons->PlayGame(level);
 }
 
 void SelectControl::Reflect(engine::TypeBuilder<SelectControl>& t) {

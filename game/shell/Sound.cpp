@@ -13,8 +13,7 @@ namespace game {
 
 Sound* Sound::Find() {
   engine::World* world = engine::World::Current();
-  engine::GameObject* bg = world ? world->FindByName("BG") : nullptr;
-  return bg ? bg->GetComponent<Sound>() : nullptr;
+  return world ? dynamic_cast<Sound*>(TouchSoundPlayer::Find(*world)) : nullptr;
 }
 
 void Sound::Awake() {

@@ -12,10 +12,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/Template.h"
+#include "game/base/SceneSounds.h"
 
 namespace game {
 
-class Sound : public engine::Component {
+class Sound : public TouchSoundPlayer {
  public:
   engine::Ref<engine::AudioSource> audioBG;
   std::vector<engine::AudioClip> soundBG;
@@ -35,7 +36,7 @@ class Sound : public engine::Component {
   // The track by its sound's name, whether or not `soundBG` lists it; the
   // track that plays already runs on.
   void SetMusic(const engine::AudioClip& track);
-  void PlaySoundTouch();
+  void PlaySoundTouch() override;
   void TurnoffSoundBG();
 
   // The "BG" object's Sound, if there is one (a scene opened on its own has none).

@@ -10,8 +10,7 @@ namespace game {
 
 SoundEffect* SoundEffect::Find() {
   engine::World* world = engine::World::Current();
-  engine::GameObject* player = world ? world->FindByName("BGScreen") : nullptr;
-  return player ? player->GetComponent<SoundEffect>() : nullptr;
+  return world ? dynamic_cast<SoundEffect*>(PraisePlayer::Find(*world)) : nullptr;
 }
 
 void SoundEffect::Awake() { StartCoroutine(BannerAfterOpening()); }

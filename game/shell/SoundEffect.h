@@ -7,11 +7,12 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/base/SceneSounds.h"
 #include "engine/core/Registry.h"
 
 namespace game {
 
-class SoundEffect : public engine::Component {
+class SoundEffect : public PraisePlayer {
  public:
   engine::AudioClip audio_start;
   engine::AudioClip audio_Finish;
@@ -29,7 +30,7 @@ class SoundEffect : public engine::Component {
   void PlayAudioShowChecklist();
   void PlayAudioCap();
   void PlayAudioCapSucess();
-  void PlayAudioFinishAction();
+  void PlayAudioFinishAction() override;
   // The praise of a level's last step: always one of the spoken clips of
   // audio_DoneAction (a "voice/..." line), since what follows is the level's
   // scripted close with nothing left to touch, and a chime alone leaves that

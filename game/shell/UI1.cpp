@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/base/Settings.h"
 #include "game/effects/TweenManager.h"
+#include "game/interaction/ActiveToPlay.h"
 
 namespace game {
 
@@ -27,13 +28,14 @@ void UI1::ShowIcon() {
     if (engine::GameObject* icon = Icons[static_cast<std::size_t>(indexIcon)].Get())
       engine::Tween::MoveLocal(*icon, {0, icon->LocalPosition().y}, 1.f).SetEase(engine::Ease::OutBounce);
   ++indexIcon;
-  Invoke(static_cast<std::size_t>(indexIcon) < Icons.size() ? "ShowIcon" : "ActiveIcon_0", 1.f);
+  Invoke(static_cast<std::size_t>(indexIcon) < Icons.size() ? &UI1::ShowIcon : &UI1::ActiveIcon_0, 1.f);
 }
 
-// The icons' ActiveToPlay hears it by name: no receiver is no error.
+// An icon without an ActiveToPlay is left as it is.
 void UI1::ActivateIcon(std::size_t index) {
   if (index < Icons.size())
-    if (engine::GameObject* icon = Icons[index].Get()) icon->SendMessage("Active");
+    if (engine::GameObject* icon = Icons[index].Get())
+      if (auto* step = icon->GetComponent<ActiveToPlay>()) step->Active();
 }
 
 void UI1::ActiveIcon_0() { ActivateIcon(0); }

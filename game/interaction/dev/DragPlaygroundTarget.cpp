@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/base/SceneSounds.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DrapItem.h"
@@ -17,7 +18,7 @@ void DragPlaygroundTarget::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!drap || !drap->moving) return;
   drap->StopMove(false);
   engine::Log::Debug("playground: caught " + item->Name());
-  if (engine::GameObject* screen = GetWorld().FindByName("BGScreen")) screen->SendMessage("PlayAudioFinishAction");
+  if (PraisePlayer* praise = PraisePlayer::Find(GetWorld())) praise->PlayAudioFinishAction();
   if (effManager) effManager->CreatEff(&Object());
   Invoke(&DragPlaygroundTarget::SendHome, 0.5f);
 }

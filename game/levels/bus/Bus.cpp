@@ -7,6 +7,8 @@
 #include "game/base/Guarded.h"
 #include "game/base/ObjectParts.h"
 #include "game/base/Settings.h"
+#include "game/shell/ButtonControl.h"
+#include "game/shell/Route.h"
 
 namespace game {
 
@@ -77,8 +79,8 @@ void Bus::SavePosBack() {
 }
 
 void Bus::PlayGame() {
-  if (LevelEndMove < 1 || LevelEndMove > 4 || !_ButtonControl) return;
-  _ButtonControl->Object().SendMessage("PlayGame" + std::to_string(LevelEndMove));
+  if (LevelEndMove < 1 || LevelEndMove > kLevelCount || !_ButtonControl) return;
+  _ButtonControl->PlayGame(LevelEndMove);
 }
 
 void Bus::DriveTo(int level) {

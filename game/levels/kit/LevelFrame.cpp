@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RectTransform.h"
+#include "engine/core/World.h"
 #include "engine/render/UIButton.h"
+#include "game/effects/EffDoneAction.h"
 #include "game/shell/ButtonControl.h"
 #include "game/shell/Route.h"
 
@@ -49,6 +51,8 @@ void LevelFrame::Awake() {
   }
 }
 
+LevelFrame* LevelFrame::Of(const engine::World& world) { return world.FindComponentOfType<LevelFrame>(); }
+
 void LevelFrame::Home() {
   if (auto* buttons = Buttons(Object())) buttons->Home();
 }
@@ -66,6 +70,8 @@ void LevelFrame::PlayNext() {
 void LevelFrame::Reflect(engine::TypeBuilder<LevelFrame>& t) {
   t.Field("level", &LevelFrame::level);
   t.Field("nextButton", &LevelFrame::nextButton);
+  t.Field("effects", &LevelFrame::effects);
+  t.Field("promptVoice", &LevelFrame::promptVoice);
   t.Method("Home", &LevelFrame::Home);
   t.Method("Replay", &LevelFrame::Replay);
   t.Method("PlayNext", &LevelFrame::PlayNext);

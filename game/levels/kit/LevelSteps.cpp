@@ -7,6 +7,7 @@
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/levels/kit/LevelFrame.h"
 #include "game/shell/SoundEffect.h"
 
 namespace game {
@@ -14,8 +15,8 @@ namespace game {
 namespace {
 EffDoneAction* SceneEffects() {
   engine::World* world = engine::World::Current();
-  engine::GameObject* manager = world ? world->FindByName("EffManager") : nullptr;
-  return manager ? manager->GetComponent<EffDoneAction>() : nullptr;
+  LevelFrame* frame = world ? LevelFrame::Of(*world) : nullptr;
+  return frame ? frame->effects.Get() : nullptr;
 }
 
 void Praise() {

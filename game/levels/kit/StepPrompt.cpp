@@ -1,5 +1,7 @@
 #include "game/levels/kit/StepPrompt.h"
 
+#include "game/levels/kit/LevelFrame.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/base/ObjectParts.h"
@@ -28,7 +30,8 @@ void StepPrompt::OnMouseDown() { waiting = false; }
 
 void StepPrompt::Speak() {
   engine::GameObject* from = speaker.Get();
-  if (!from) from = GetWorld().FindByName("PromptVoice");
+  if (!from)
+    if (LevelFrame* frame = LevelFrame::Of(GetWorld())) from = frame->promptVoice.Get();
   if (!from) from = &Object();
   ++spoken;
   PlayLine(from->GetComponent<engine::AudioSource>(), prompt);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/base/ObjectParts.h"
+#include "game/base/SceneSounds.h"
 #include "game/characters/BabyControl.h"
 #include "game/levels/kit/LevelSteps.h"
 
@@ -16,7 +17,7 @@ void SetHandState(const engine::ObjectRef& hand, int state) {
 
 void Vannuoc::OnMouseDown() {
   ++count;
-  if (auto* bg = GetWorld().FindByName("BG")) bg->SendMessage("PlaySoundTouch");
+  if (TouchSoundPlayer* touch = TouchSoundPlayer::Find(GetWorld())) touch->PlaySoundTouch();
   SetActiveIfThere(WaterEff, true);
   engine::Log::Debug("press");
   SetColliderEnabled(Object(), false);

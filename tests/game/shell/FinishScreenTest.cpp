@@ -4,25 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/shell/FinishScreen.h"
 #include "game/shell/PopupFinishScreen.h"
+#include "game/shell/SoundEffect.h"
 #include "tests/support/TestGame.h"
 
 namespace {
-
-// Stands in for the scene's sound player: records which clip was asked for.
-class ClipRecorder : public engine::Component {
- public:
-  static inline std::vector<std::string> played;
-  void Checklist() { played.push_back("checklist"); }
-  void FinishClip() { played.push_back("finish"); }
-  static void Reflect(engine::TypeBuilder<ClipRecorder>& t) {
-    t.Method("PlayAudioShowChecklist", &ClipRecorder::Checklist);
-    t.Method("PlayAudioFinishScreen", &ClipRecorder::FinishClip);
-  }
-};
 
 struct FinishFixture : ::testing::Test {
   testsupport::TestGame game;
@@ -30,12 +20,16 @@ struct FinishFixture : ::testing::Test {
   engine::GameObject* checklist = nullptr;
   engine::GameObject* popup = nullptr;
   game::FinishScreen* finish = nullptr;
+  engine::AudioSource* player = nullptr;
+  std::vector<std::string> played;  // the scene sound player's clips, in order
 
   void SetUp() override {
-    engine::Registry::Register<ClipRecorder>("FinishTestClipRecorder");
-    ClipRecorder::played.clear();
     auto& w = game.World();
-    w.CreateObject("BGScreen")->AddComponent<ClipRecorder>();
+    engine::GameObject* screen = w.CreateObject("BGScreen");
+    player = screen->AddComponent<engine::AudioSource>();
+    auto* sounds = screen->AddComponent<game::SoundEffect>();
+    sounds->audio_showChecklist = engine::AudioClip("sfx/click");
+    sounds->audio_Finish = engine::AudioClip("music/finish");
     next = w.CreateObject("btNext");
     checklist = w.CreateObject("Checklist");
     checklist->SetActive(false);
@@ -45,13 +39,19 @@ struct FinishFixture : ::testing::Test {
     finish->btNext = next;
     finish->PopupFinish = popup;
   }
+  // The clip the player was last given, once per call.
+  void Heard() {
+    if (player->IsPlaying()) played.push_back(player->clip.name);
+    player->Stop();
+  }
 };
 
 TEST_F(FinishFixture, WithoutChecklistTheFinishPopupShowsAtOnceWithItsClip) {
   finish->Finish();
   EXPECT_TRUE(popup->ActiveSelf());
   EXPECT_FALSE(next->ActiveSelf());
-  EXPECT_EQ(ClipRecorder::played, std::vector<std::string>{"finish"});
+  Heard();
+  EXPECT_EQ(played, std::vector<std::string>{"music/finish"});
   EXPECT_TRUE(game.Log().Errors().empty());
 }
 
@@ -60,7 +60,8 @@ TEST_F(FinishFixture, ChecklistFirstThenTheFinishPopupOneSecondAfterTheCall) {
   finish->Finish();
   EXPECT_TRUE(checklist->ActiveSelf());
   EXPECT_FALSE(popup->ActiveSelf());
-  EXPECT_EQ(ClipRecorder::played, std::vector<std::string>{"checklist"});
+  Heard();
+  EXPECT_EQ(played, std::vector<std::string>{"sfx/click"});
 
   game.RunSeconds(3);  // the checklist waits for the child, however long
   EXPECT_FALSE(popup->ActiveSelf());
@@ -73,7 +74,8 @@ TEST_F(FinishFixture, ChecklistFirstThenTheFinishPopupOneSecondAfterTheCall) {
   EXPECT_TRUE(popup->ActiveSelf());
   EXPECT_FALSE(checklist->ActiveSelf());
   EXPECT_FALSE(next->ActiveSelf());
-  EXPECT_EQ(ClipRecorder::played, (std::vector<std::string>{"checklist", "finish"}));
+  Heard();
+  EXPECT_EQ(played, (std::vector<std::string>{"sfx/click", "music/finish"}));
 }
 
 TEST_F(FinishFixture, AMissingSoundPlayerStillEndsTheLevelAndSaysWhy) {

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Services.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/base/Settings.h"
 #include "game/levels/kit/LevelFrame.h"
+#include "game/effects/EffDoneAction.h"
+#include "game/levels/kit/LevelSteps.h"
 #include "game/shell/FinishScreen.h"
 #include "game/shell/Route.h"
 #include "tests/support/LevelFixture.h"
@@ -90,6 +95,42 @@ TEST_F(Level9Frame, TheNextButtonStartsTheFollowingLevel) {
   ASSERT_FALSE(loaded.empty());
   EXPECT_EQ(loaded.front(), "Loading");
   EXPECT_EQ(game::Settings().GetInt(game::keys::UnlockLevel(10), 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What the kit and the drag reach by type, on a level reached the usual way
+// (the music object "BG" from the start-up scene): the touch sound of a
+// picked-up item, the frame's prompt voice and completion effects.
+TEST(LevelFrameParts, APickUpSoundsTheTouchAndAStepItsPraiseAndEffect) {
+  testsupport::TestGame game;
+  engine::Platform().settings->SetInt("TermOfUseAccepted", 1);
+  ASSERT_TRUE(game.LoadScene("Boot"));
+  ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::Get()->ActiveSceneName() == "Home"; }, 4));
+  ASSERT_TRUE(game.LoadScene("Play9"));
+  auto* frame = game::LevelFrame::Of(game.World());
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->effects.Get(), nullptr);
+  ASSERT_NE(frame->promptVoice.Get(), nullptr);
+
+  engine::GameObject* bella = game.Find("gr1/Bella");
+  auto* bellaArea = bella->GetComponent<engine::Collider2D>();
+  ASSERT_TRUE(game.RunUntil([&] { return bellaArea->Enabled(); }, 4)) << "Bella walks in";
+  auto* touch = game.Find("BG/Touch")->GetComponent<engine::AudioSource>();
+  EXPECT_FALSE(touch->IsPlaying());
+  game.Pointer().Press(*bella);
+  EXPECT_TRUE(touch->IsPlaying()) << "the pick-up's touch sound";
+  game.Pointer().Release();
+
+  const std::size_t before = game.World().Roots().size();
+  auto* praise = game.Find("Level/BGScreen")->GetComponent<engine::AudioSource>();
+  praise->Stop();
+  game::CelebrateStep(bella);
+  game.RunFrames(1);
+  EXPECT_TRUE(praise->IsPlaying()) << "the praise clip";
+  EXPECT_GT(game.World().Roots().size(), before) << "a completion effect";
 }
 
 }  // namespace
