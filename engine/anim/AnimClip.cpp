@@ -171,7 +171,10 @@ std::pair<const AnimKey*, const AnimKey*> KeysAround(const std::vector<AnimKey>&
 }
 
 void SampleTrack(const AnimTrack& track, GameObject& target, float t) {
-  auto [a, b] = KeysAround(track.keys, t);
+  // Not a structured binding: clang 14 (the fuzzing build) cannot capture one.
+  std::pair<const AnimKey*, const AnimKey*> around = KeysAround(track.keys, t);
+  const AnimKey* a = around.first;
+  const AnimKey* b = around.second;
   auto channel = [&](int c) { return Blend(*a, *b, c, t); };
   switch (track.property) {
     case AnimProperty::Position: target.SetLocalPosition({channel(0), channel(1)}); break;
