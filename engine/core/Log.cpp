@@ -1,9 +1,12 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
+// Lines may come from a worker thread (TaskRunner) while the game thread logs.
+std::mutex logMutex;
 LogCapture* currentCapture = nullptr;
 LogLevel printLevel = LogLevel::Warning;
 
@@ -18,6 +21,7 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Record(LogLevel level, std::string_view text) {
+  std::lock_guard lock(logMutex);
   if (currentCapture) {
     currentCapture->lines.push_back({level, std::string(text)});
     if (!currentCapture->echo) return;
@@ -33,8 +37,15 @@ void Log::Error(std::string_view text) { Record(LogLevel::Error, text); }
 void Log::SetPrintLevel(LogLevel level) { printLevel = level; }
 LogLevel Log::PrintLevel() { return printLevel; }
 
-LogCapture::LogCapture(bool echo) : echo(echo), outer(currentCapture) { currentCapture = this; }
-LogCapture::~LogCapture() { currentCapture = outer; }
+LogCapture::LogCapture(bool echo) : echo(echo) {
+  std::lock_guard lock(logMutex);
+  outer = currentCapture;
+  currentCapture = this;
+}
+LogCapture::~LogCapture() {
+  std::lock_guard lock(logMutex);
+  currentCapture = outer;
+}
 
 std::vector<std::string> LogCapture::Errors() const {
   std::vector<std::string> out;

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 using json = nlohmann::json;
-using TimePoint = std::chrono::system_clock::time_point;
+using TimePoint = RemoteConfig::TimePoint;
 
 constexpr std::chrono::seconds defaultThrottle{60};
 // However long a server asks for, remote content is tried again within a day.
@@ -74,14 +74,28 @@ bool AddressUsable(const std::string& address) {
 }
 }  // namespace
 
-RemoteConfig::RemoteConfig(HttpClient& h, SettingsStore& p, std::string a, Clock c)
-    : http(h), persist(p), address(std::move(a)), clock(std::move(c)) {
+// What the runner makes of a fetched document: read by the game thread only
+// once the work is done.
+struct RemoteConfig::Received {
+  std::string body;
+  std::string error;
+  std::shared_ptr<const Values> values;
+  std::shared_ptr<const std::string> text;
+};
+
+RemoteConfig::RemoteConfig(HttpClient& h, SettingsStore& p, std::string a, Clock c, std::unique_ptr<TaskRunner> t)
+    : http(h), persist(p), address(std::move(a)), clock(std::move(c)), tasks(std::move(t)) {
   if (!clock) clock = [] { return WallClock::Now(); };
+  if (!tasks) tasks = MakeInlineTaskRunner();
   std::string error;
   for (auto [key, target] : {std::pair{"active", &active}, std::pair{"fetched", &fetched}}) {
+    Values values;
     std::string text = persist.GetString(key, "");
-    if (!text.empty() && !ParseValues(text, *target, error))
+    if (!text.empty() && !ParseValues(text, values, error)) {
       Log::Error(std::string("remote config: stored ") + key + " values unreadable (" + error + "); ignored");
+      values.clear();
+    }
+    *target = std::make_shared<const Values>(std::move(values));
   }
   std::string last = persist.GetString("lastFetchTime", "");
   if (!last.empty()) info.lastFetchTime = ParseTime(last);
@@ -91,7 +105,8 @@ RemoteConfig::RemoteConfig(HttpClient& h, SettingsStore& p, std::string a, Clock
 }
 
 RemoteConfig::~RemoteConfig() {
-  if (fetchInFlight) http.Cancel(request);
+  if (fetchInFlight && !answered) http.Cancel(request);
+  tasks.reset();  // its writes end before the store may go
 }
 
 void RemoteConfig::CheckAndFixAvailability(std::function<void(RemoteConfigAvailability)> done) {
@@ -131,6 +146,7 @@ void RemoteConfig::Fetch(std::chrono::seconds cacheLifetime, std::function<void(
   }
   info.status = LastFetchStatus::Pending;
   fetchInFlight = true;
+  answered = false;
   HttpRequest get;
   get.url = address;
   get.maxBodyBytes = maxDocumentBytes;
@@ -138,7 +154,7 @@ void RemoteConfig::Fetch(std::chrono::seconds cacheLifetime, std::function<void(
 }
 
 void RemoteConfig::CancelFetch() {
-  if (!fetchInFlight) return;
+  if (!fetchInFlight || answered) return;
   http.Cancel(request);
   fetchInFlight = false;
   info.status = LastFetchStatus::Failure;
@@ -147,29 +163,73 @@ void RemoteConfig::CancelFetch() {
   queued.push_back([this] { Complete(FetchOutcome::Cancelled); });
 }
 
+void RemoteConfig::Run(std::function<void()> work, std::function<void()> done) {
+  ++tasksInFlight;
+  tasks->Post(std::move(work), [this, done = std::move(done)] {
+    --tasksInFlight;
+    if (done) done();
+  });
+}
+
 void RemoteConfig::FinishFetch(const HttpResult& r) {
-  fetchInFlight = false;
   TimePoint now = clock();
+  if (r.Ok()) {
+    // Parsed, written out and stored on the runner, in one transaction with
+    // the fetch time; the game thread only takes the finished values.
+    answered = true;
+    auto received = std::make_shared<Received>();
+    received->body = r.body;
+    std::string fetchTime = TimeText(now), throttledUntil = TimeText(info.throttledUntil);
+    SettingsStore& store = persist;
+    Run([received, &store, fetchTime, throttledUntil] {
+          Values values;
+          if (!ParseValues(received->body, values, received->error)) return;
+          std::string().swap(received->body);
+          auto text = std::make_shared<const std::string>(json(values).dump(-1, ' ', false, json::error_handler_t::replace));
+          store.SetStrings({{"fetched", *text}, {"lastFetchTime", fetchTime}, {"throttledUntil", throttledUntil}});
+          received->values = std::make_shared<const Values>(std::move(values));
+          received->text = std::move(text);
+        },
+        [this, received, now] { FinishParse(*received, now); });
+    return;
+  }
+  fetchInFlight = false;
   info.status = LastFetchStatus::Failure;
   info.reason = FetchFailureReason::Error;
+  info.error = r.error;
   if (r.kind == HttpResult::Kind::ErrorStatus && r.status == 429) {
     info.reason = FetchFailureReason::Throttled;
     info.throttledUntil = ThrottleEnd(r.retryAfter, now);
-    info.error = r.error;
-    Save();
-  } else if (!r.Ok()) {
-    info.error = r.error;
-  } else if (std::map<std::string, std::string> values; !ParseValues(r.body, values, info.error)) {
-    Log::Error("remote config: " + info.error + " from " + address);
-  } else {
-    fetched = std::move(values);
-    info.status = LastFetchStatus::Success;
-    info.reason = FetchFailureReason::None;
-    info.error.clear();
-    info.lastFetchTime = now;
-    Save();
+    StoreTimes();
   }
-  Complete(info.status == LastFetchStatus::Success ? FetchOutcome::Completed : FetchOutcome::Failed);
+  Complete(FetchOutcome::Failed);
+}
+
+void RemoteConfig::FinishParse(const Received& received, TimePoint now) {
+  fetchInFlight = answered = false;
+  if (!received.values) {
+    info.status = LastFetchStatus::Failure;
+    info.reason = FetchFailureReason::Error;
+    info.error = received.error;
+    Log::Error("remote config: " + info.error + " from " + address);
+    Complete(FetchOutcome::Failed);
+    return;
+  }
+  // The values replaced are freed on the runner, not in this frame.
+  Run([retired = std::exchange(fetched, received.values)] {});
+  fetchedText = received.text;
+  info.status = LastFetchStatus::Success;
+  info.reason = FetchFailureReason::None;
+  info.error.clear();
+  info.lastFetchTime = now;
+  Complete(FetchOutcome::Completed);
+}
+
+void RemoteConfig::StoreTimes() {
+  SettingsStore& store = persist;
+  Run([&store, fetchTime = TimeText(info.lastFetchTime), throttledUntil = TimeText(info.throttledUntil)] {
+    store.SetStrings({{"lastFetchTime", fetchTime}, {"throttledUntil", throttledUntil}});
+  });
 }
 
 void RemoteConfig::Complete(FetchOutcome outcome) {
@@ -181,30 +241,31 @@ void RemoteConfig::Complete(FetchOutcome outcome) {
 
 void RemoteConfig::Activate(std::function<void(bool)> done) {
   queued.push_back([this, done = std::move(done)] {
-    bool changed = active != fetched;
-    active = fetched;
-    Save();
+    bool changed = active != fetched && *active != *fetched;
+    if (changed) {
+      // Stored as this run fetched it, or written out again on the runner
+      // when the fetched values came from the store.
+      SettingsStore& store = persist;
+      Run([&store, values = fetched, text = fetchedText, retired = active] {
+        store.SetString("active", text ? *text : json(*values).dump(-1, ' ', false, json::error_handler_t::replace));
+      });
+      active = fetched;
+    }
     if (done) done(changed);
   });
 }
 
 std::string RemoteConfig::GetString(const std::string& key) const {
-  if (auto it = active.find(key); it != active.end()) return it->second;
+  if (auto it = active->find(key); it != active->end()) return it->second;
   if (auto it = defaults.find(key); it != defaults.end()) return it->second;
   return "";
 }
 
 void RemoteConfig::Poll() {
+  tasks->Poll();
   auto due = std::move(queued);
   queued.clear();
   for (auto& run : due) run();
-}
-
-void RemoteConfig::Save() {
-  persist.SetString("active", json(active).dump());
-  persist.SetString("fetched", json(fetched).dump());
-  persist.SetString("lastFetchTime", TimeText(info.lastFetchTime));
-  persist.SetString("throttledUntil", TimeText(info.throttledUntil));
 }
 
 }  // namespace engine

@@ -40,7 +40,10 @@ PlatformSystem::PlatformSystem(const PlatformOptions& options) {
   auto simulated = std::make_unique<SimulatedAdsProvider>();
   services.simulatedAds = simulated.get();
   ads = std::move(simulated);
-  remoteConfig = std::make_unique<RemoteConfig>(*http, *remoteValues, services.config.remoteConfigUrl);
+  // A real network parses and stores on a worker; a scripted one (tests,
+  // replays) keeps it inline, so every run goes frame for frame alike.
+  remoteConfig = std::make_unique<RemoteConfig>(*http, *remoteValues, services.config.remoteConfigUrl, RemoteConfig::Clock{},
+                                                options.scriptedHttp ? MakeInlineTaskRunner() : MakeWorkerTaskRunner());
   images = std::make_unique<ImageDownloader>(*http);
   review = std::make_unique<InGameStoreReview>(*device);
   services.settings = settings.get();

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,11 @@ class SettingsStore {
   virtual void SetInt(std::string_view key, std::int32_t value) = 0;
   virtual std::string GetString(std::string_view key, std::string_view def) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
+  // Several texts in one write: a store on disk makes it one transaction (one
+  // sync for all, and all or none after a crash).
+  virtual void SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [key, value] : values) SetString(key, value);
+  }
   // True when the key holds an int or a text.
   virtual bool HasKey(std::string_view key) = 0;
   // Removes both the int and the text under the key.

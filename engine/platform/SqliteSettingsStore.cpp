@@ -362,6 +362,21 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
   }, NoRead);
 }
 
+void SqliteSettingsStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+  std::string error;
+  bool batched = impl->db && impl->Exec("BEGIN IMMEDIATE", error);
+  if (!batched && impl->db) Log::Error("settings: cannot begin a transaction (" + error + "); writing one by one");
+  for (const auto& [key, value] : values) SetString(key, value);
+  // A write that had to set the file aside reopened the store, and the
+  // transaction went with the old connection: the later writes stand alone.
+  if (!batched || !impl->db || sqlite3_get_autocommit(impl->db)) return;
+  if (!impl->Exec("COMMIT", error)) {
+    Log::Error("settings: cannot commit " + std::to_string(values.size()) + " values (" + error + ")");
+    std::string ignored;
+    impl->Exec("ROLLBACK", ignored);
+  }
+}
+
 bool SqliteSettingsStore::HasKey(std::string_view key) {
   bool found = false;
   impl->Run(HasKeySql, key, NoBind, [&](sqlite3_stmt*, bool row) { found = row; });

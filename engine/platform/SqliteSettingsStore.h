@@ -24,6 +24,7 @@ class SqliteSettingsStore final : public SettingsStore {
   void SetInt(std::string_view key, std::int32_t value) override;
   std::string GetString(std::string_view key, std::string_view def) override;
   void SetString(std::string_view key, std::string_view value) override;
+  void SetStrings(const std::vector<std::pair<std::string, std::string>>& values) override;
   bool HasKey(std::string_view key) override;
   void DeleteKey(std::string_view key) override;
   SettingsEntries Entries() override;

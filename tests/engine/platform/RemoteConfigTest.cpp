@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/MemorySettingsStore.h"
@@ -149,6 +151,99 @@ TEST_F(RemoteConfigLoopback, ThrottlingAndTheCacheLifetimeSpareTheServer) {
   EXPECT_EQ(FetchNow(*rc, 0s), FetchOutcome::Completed);
   EXPECT_EQ(server.Hits(), hits + 1) << "lifetime 0 always asks the server";
   EXPECT_EQ(rc->Info().lastFetchTime, t0 + 10s);
+}
+
+// A store that notes each write: the keys written together, and the thread.
+class WatchedStore final : public SettingsStore {
+ public:
+  struct Write {
+    std::vector<std::string> keys;
+    std::thread::id thread;
+  };
+  std::int32_t GetInt(std::string_view key, std::int32_t def) override { return inner.GetInt(key, def); }
+  void SetInt(std::string_view key, std::int32_t value) override {
+    Note({std::string(key)});
+    inner.SetInt(key, value);
+  }
+  std::string GetString(std::string_view key, std::string_view def) override { return inner.GetString(key, def); }
+  void SetString(std::string_view key, std::string_view value) override {
+    Note({std::string(key)});
+    inner.SetString(key, value);
+  }
+  void SetStrings(const std::vector<std::pair<std::string, std::string>>& values) override {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values) {
+      keys.push_back(key);
+      inner.SetString(key, value);
+    }
+    Note(std::move(keys));
+  }
+  bool HasKey(std::string_view key) override { return inner.HasKey(key); }
+  void DeleteKey(std::string_view key) override { inner.DeleteKey(key); }
+  SettingsEntries Entries() override { return inner.Entries(); }
+  void Flush() override {}
+  std::vector<Write> Writes() {
+    std::lock_guard lock(mutex);
+    return writes;
+  }
+
+ private:
+  void Note(std::vector<std::string> keys) {
+    std::lock_guard lock(mutex);
+    writes.push_back({std::move(keys), std::this_thread::get_id()});
+  }
+  MemorySettingsStore inner;
+  std::mutex mutex;
+  std::vector<Write> writes;
+};
+
+// A large document parsed and stored in the frame stalls the game: the shipped
+// wiring hands both to a worker, stores a fetch in one write, and writes the
+// active values only when activation changed them.
+TEST_F(RemoteConfigLoopback, AFetchIsStoredInOneWriteOffTheGameThreadAndActivationWritesOnlyAChange) {
+  WatchedStore store;
+  const auto game = std::this_thread::get_id();
+  using Keys = std::vector<std::string>;
+  {
+    RemoteConfig rc(client, store, server.Url("/config"), [this] { return now; }, MakeWorkerTaskRunner());
+    auto settle = [&] { EXPECT_TRUE(PumpUntil(client, [&] { return !rc.Storing(); }, [&] { rc.Poll(); })); };
+    std::thread::id completedOn;
+    std::optional<FetchOutcome> outcome;
+    rc.Fetch(0s, [&](FetchOutcome o) {
+      outcome = o;
+      completedOn = std::this_thread::get_id();
+    });
+    ASSERT_TRUE(PumpUntil(client, [&] { return outcome.has_value(); }, [&] { rc.Poll(); }));
+    EXPECT_EQ(outcome, FetchOutcome::Completed);
+    EXPECT_EQ(completedOn, game) << "completions arrive on the game thread";
+    settle();
+    auto writes = store.Writes();
+    ASSERT_EQ(writes.size(), 1u) << "one write per fetch";
+    EXPECT_EQ(writes[0].keys, (Keys{"fetched", "lastFetchTime", "throttledUntil"}));
+    EXPECT_NE(writes[0].thread, game);
+
+    EXPECT_TRUE(ActivateNow(rc));
+    EXPECT_EQ(rc.GetString("config_test_string"), "from server") << "active at once, stored behind";
+    settle();
+    writes = store.Writes();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[1].keys, Keys{"active"});
+    EXPECT_NE(writes[1].thread, game);
+
+    EXPECT_FALSE(ActivateNow(rc));
+    now += 10s;
+    EXPECT_EQ(FetchNow(rc), FetchOutcome::Completed);  // the same document again
+    EXPECT_FALSE(ActivateNow(rc));
+    settle();
+    writes = store.Writes();
+    ASSERT_EQ(writes.size(), 3u) << "an activation that changes nothing writes nothing";
+    EXPECT_EQ(writes[2].keys, (Keys{"fetched", "lastFetchTime", "throttledUntil"}));
+    // Destroyed with its last write possibly still on the worker: it is not lost.
+    ActivateNow(rc);
+  }
+  RemoteConfig nextRun(client, store, server.Url("/config"));
+  EXPECT_EQ(nextRun.GetString("config_test_string"), "from server");
+  EXPECT_EQ(nextRun.Info().lastFetchTime, t0 + 10s);
 }
 
 TEST(RemoteConfig, HostileStoredValuesAreIgnoredAndTheGameStarts) {
