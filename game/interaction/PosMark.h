@@ -13,7 +13,7 @@ struct PosMark {
   int _myLevel = 0;
 };
 
-// {"_myTransform": "Route/Stop1", "_mySprite": "ui/level_1", "_myLevel": 1}
+// {"_myTransform": "Route/Stop1", "_mySprite": "levels/level1/select_card", "_myLevel": 1}
 void ReadField(const engine::Json& j, PosMark& out, engine::LoadContext& ctx);
 void RemapField(PosMark& mark, const engine::IdRemap& remap);
 
