@@ -2,8 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -59,6 +67,43 @@ struct SqliteSettingsStore::Impl {
   sqlite3* db = nullptr;
   sqlite3_stmt* statements[StatementCount] = {};
   bool persistent = false;
+  std::set<std::string, std::less<>> warnedKeys;  // each bad stored int is said once a run
+
+  // The int in `column`, or nullopt when what is stored is no 32-bit integer
+  // (a text, a fraction, a number too large, from an older or hand-made
+  // file): a warning line names the key, once, and the caller's default
+  // applies. A text that spells a whole number in range is taken, with a
+  // warning too.
+  std::optional<std::int32_t> ReadInt(sqlite3_stmt* s, int column, std::string_view key) {
+    auto say = [&](const std::string& held, const char* taken) {
+      if (warnedKeys.insert(std::string(key)).second)
+        Log::Warning("settings: key \"" + std::string(key) + "\" holds " + held + " where a 32-bit integer belongs; " + taken);
+    };
+    switch (sqlite3_column_type(s, column)) {
+      case SQLITE_INTEGER: {
+        sqlite3_int64 v = sqlite3_column_int64(s, column);
+        if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
+        say(std::to_string(v), "its default is used");
+        return std::nullopt;
+      }
+      case SQLITE_TEXT: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+        std::string text(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
+        std::int32_t v = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        bool number = !text.empty() && ec == std::errc() && end == text.data() + text.size();
+        say("the text \"" + text.substr(0, 40) + "\"", number ? "read as its number" : "its default is used");
+        if (number) return v;
+        return std::nullopt;
+      }
+      case SQLITE_FLOAT:
+        say(std::to_string(sqlite3_column_double(s, column)), "its default is used");
+        return std::nullopt;
+      default:
+        say("a blob", "its default is used");
+        return std::nullopt;
+    }
+  }
 
   ~Impl() { Close(); }
 
@@ -239,19 +284,40 @@ struct SqliteSettingsStore::Impl {
   }
 
   // Moves the file and its journals out of the way; never deletes them, so a
-  // parent's saved game can still be rescued by hand.
+  // parent's saved game can still be rescued by hand. Says what happened: the
+  // file renamed, a rename that failed and why (the file is left in place),
+  // or no file there at all.
   void SetAside() {
     std::string suffix = TimestampSuffix("broken");
     fs::path aside = path.string() + suffix;
     for (int n = 2; fs::exists(aside); ++n) aside = path.string() + suffix + "-" + std::to_string(n);
+    bool found = false;
     for (const char* extra : {"", "-wal", "-shm", "-journal"}) {
       fs::path from = path.string() + extra;
       std::error_code ec;
-      if (!fs::exists(from, ec)) continue;
+      if (!fs::exists(from, ec) && !fs::is_symlink(from, ec)) continue;
+      found = true;
       fs::rename(from, aside.string() + extra, ec);
-      if (ec) Log::Error("settings: could not set aside " + from.string() + ": " + ec.message());
+      if (ec) Log::Error("settings: could not set aside " + from.string() + " (" + ec.message() + "); it is left in place");
+      else Log::Error("settings: set aside unreadable file " + from.string() + " as " + aside.string() + extra);
     }
-    Log::Error("settings: set aside unreadable file as " + aside.string());
+    if (!found) Log::Warning("settings: no file at " + path.string() + " to set aside");
+  }
+
+  // Whether the store's folder refuses new files (SQLite's journals need
+  // them, even where the file itself takes writes): read-only for this user,
+  // immutable, or on a read-only medium. `why` says which.
+  bool FolderIsReadOnly(std::string& why) const {
+    std::string probe = (path.parent_path() / ".settings-probe-XXXXXX").string();
+    int fd = ::mkstemp(probe.data());
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      return false;
+    }
+    int code = errno;
+    why = std::error_code(code, std::generic_category()).message();
+    return code == EACCES || code == EPERM || code == EROFS;
   }
 
   void Open() {
@@ -260,10 +326,23 @@ struct SqliteSettingsStore::Impl {
       persistent = true;
       return;
     }
-    if (error == "read-only") {
+    // A file or a folder that takes no writes is not a broken file: its
+    // values are read into memory and used for the run, and nothing is set
+    // aside (which would fail there anyway).
+    std::string folderWhy;
+    bool readOnlyFile = error == "read-only";
+    if (readOnlyFile || FolderIsReadOnly(folderWhy)) {
       persistent = false;
+      std::string what = readOnlyFile ? path.string() + " is read-only"
+                                      : "the folder " + path.parent_path().string() + " is read-only (" + folderWhy + ")";
+      std::error_code ec;
+      if (!fs::exists(path, ec)) {
+        Log::Warning("settings: " + what + "; settings last only this run");
+        if (!TryOpen(":memory:", error)) Log::Error("settings: no in-memory store either: " + error);
+        return;
+      }
       if (OpenReadOnlyCopy(error)) {
-        Log::Error("settings: " + path.string() + " is read-only; its values are used, changes last only this run");
+        Log::Warning("settings: " + what + "; its values are used, changes last only this run");
         return;
       }
       Log::Error("settings: cannot read " + path.string() + " (" + error + "); settings last only this run");
@@ -337,7 +416,7 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 std::int32_t SqliteSettingsStore::GetInt(std::string_view key, std::int32_t def) {
   std::int32_t result = def;
   impl->Run(GetIntSql, key, NoBind, [&](sqlite3_stmt* s, bool row) {
-    if (row) result = static_cast<std::int32_t>(sqlite3_column_int64(s, 0));
+    if (row) result = impl->ReadInt(s, 0, key).value_or(def);
   });
   return result;
 }
@@ -400,7 +479,10 @@ SettingsEntries SqliteSettingsStore::Entries() {
       for (int rc = row ? SQLITE_ROW : SQLITE_DONE; rc == SQLITE_ROW; rc = sqlite3_step(s)) keep(s);
     });
   };
-  rows(AllIntsSql, [&](sqlite3_stmt* s) { all.ints[text(s, 0)] = static_cast<std::int32_t>(sqlite3_column_int64(s, 1)); });
+  rows(AllIntsSql, [&](sqlite3_stmt* s) {
+    std::string key = text(s, 0);
+    if (auto v = impl->ReadInt(s, 1, key)) all.ints[key] = *v;
+  });
   rows(AllTextsSql, [&](sqlite3_stmt* s) { all.texts[text(s, 0)] = text(s, 1); });
   return all;
 }

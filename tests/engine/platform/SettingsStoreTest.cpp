@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -232,6 +236,172 @@ TEST(SqliteSettingsStore, ReadOnlyFileKeepsItsValuesAndSaysItIsNotPersistent) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1 persistent, 2 no error line, 4 values lost, 8 write lost";
   SqliteSettingsStore after(dir.Path());
   EXPECT_EQ(after.GetInt("UnlockLevel3", 0), 1) << "the file itself is untouched";
+}
+
+// Runs `check` in a child process (as the unprivileged "nobody" when
+// `asNobody`, since root writes anywhere) and returns its exit code; 10 when
+// the child could not become nobody.
+int InChild(bool asNobody, const std::function<int()>& check) {
+  pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (asNobody && getuid() == 0 && setuid(65534) != 0) _exit(10);
+    _exit(check());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Switches the immutable flag of a folder; false where the file system or
+// the process's privileges do not allow it.
+bool SetImmutable(const fs::path& folder, bool on) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// A folder that takes no new files (read-only for the player, or immutable)
+// while the file in it is writable: SQLite cannot make its journals there, so
+// the file cannot be used as it stands. Its values are read into memory and
+// used for the run, with one warning line; nothing is set aside or lost.
+TEST(SqliteSettingsStore, FolderThatTakesNoWritesKeepsTheFilesValuesInMemory) {
+  for (bool immutable : {false, true}) {
+    SCOPED_TRACE(immutable ? "an immutable folder" : "a folder read-only for the player");
+    TempDir dir;
+    {
+      SqliteSettingsStore store(dir.Path());
+      store.SetInt("TermOfUseAccepted", 1);
+      store.SetInt("UnlockLevel4", 1);
+      store.SetString("Name", "Ivy");
+    }
+    fs::path file = dir.Path() / "settings.db";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    if (immutable && (getuid() != 0 || !SetImmutable(dir.Path(), true))) {
+      std::printf("immutable folders cannot be made here; that case is not run\n");
+      continue;
+    }
+    int fault = InChild(!immutable, [&] {
+      LogCapture log;
+      SqliteSettingsStore store(dir.Path());
+      int f = 0;
+      if (store.IsPersistent()) f |= 1;
+      if (store.GetInt("TermOfUseAccepted", 0) != 1 || store.GetInt("UnlockLevel4", 0) != 1 ||
+          store.GetString("Name", "") != "Ivy")
+        f |= 2;
+      int warnings = 0;
+      for (const auto& line : log.Lines()) warnings += line.level == LogLevel::Warning;
+      if (!log.Errors().empty() || warnings != 1 || !log.Contains("read-only")) f |= 4;
+      store.SetInt("UnlockLevel5", 1);
+      if (store.GetInt("UnlockLevel5", 0) != 1) f |= 8;
+      return f;
+    });
+    if (immutable) SetImmutable(dir.Path(), false);
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    EXPECT_EQ(fault, 0) << "1 persistent, 2 values lost, 4 not one warning line (or an error), 8 write lost, 10 no user";
+    EXPECT_TRUE(SetAsideFiles(dir.Path()).empty()) << "nothing was set aside";
+    SqliteSettingsStore after(dir.Path());
+    EXPECT_EQ(after.GetInt("UnlockLevel4", 0), 1) << "the file itself is untouched";
+    EXPECT_EQ(after.GetInt("UnlockLevel5", 0), 0) << "and the run's change lived in memory";
+  }
+}
+
+// Setting a broken file aside says what happened to it: renamed, left in
+// place because the rename failed (and why), or that there was no file.
+TEST(SqliteSettingsStore, SettingAsideSaysWhatHappened) {
+  {
+    SCOPED_TRACE("renamed");
+    TempDir dir;
+    std::ofstream(dir.Path() / "settings.db", std::ios::binary) << std::string(8192, '\x5a');
+    LogCapture log;
+    SqliteSettingsStore store(dir.Path());
+    ASSERT_EQ(SetAsideFiles(dir.Path()).size(), 1u);
+    EXPECT_TRUE(log.Contains("set aside unreadable file " + (dir.Path() / "settings.db").string() + " as " +
+                             SetAsideFiles(dir.Path())[0].string()));
+  }
+  {
+    SCOPED_TRACE("no file there");
+    TempDir dir;
+    fs::path blocker = dir.Path() / "blocker";
+    std::ofstream(blocker) << "a file where a folder should be";
+    LogCapture log;
+    SqliteSettingsStore store(blocker);
+    EXPECT_TRUE(log.Contains("no file at " + (blocker / "settings.db").string() + " to set aside"));
+    EXPECT_FALSE(log.Contains("set aside unreadable file")) << "nothing was renamed";
+  }
+  {
+    SCOPED_TRACE("the rename fails");
+    // A sticky folder that the player may write in, holding a broken file of
+    // another user's: the player may open it but not move it.
+    TempDir dir;
+    fs::path file = dir.Path() / "settings.db";
+    std::ofstream(file, std::ios::binary) << std::string(8192, '\x5a');
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(dir.Path(), fs::perms::all | fs::perms::sticky_bit);
+    int fault = InChild(true, [&] {
+      LogCapture log;
+      SqliteSettingsStore store(dir.Path());
+      int f = 0;
+      if (!log.Contains("could not set aside " + file.string() + " (Operation not permitted); it is left in place")) f |= 1;
+      if (log.Contains("set aside unreadable file")) f |= 2;
+      store.SetInt("Scene", 2);
+      if (store.GetInt("Scene", 0) != 2) f |= 4;
+      return f;
+    });
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    EXPECT_EQ(fault, 0) << "1 the failure not said, 2 a rename claimed, 4 no store for the run, 10 no user";
+    EXPECT_TRUE(fs::exists(file)) << "left where it was";
+  }
+}
+
+// Values a hand-made or older file holds under an int key that are no 32-bit
+// integer are not read silently wrong: a text where a number belongs, a
+// number too large (never cut to 32 bits), a fraction. Each is refused (the
+// caller's default applies) or, a text that spells a number, converted, with
+// one warning line naming the key.
+TEST(SqliteSettingsStore, StoredIntsThatAreNoInt32AreRefusedOrConvertedWithAWarningNamingTheKey) {
+  TempDir dir;
+  // A table without a declared type keeps every value as it was written.
+  Sql(dir.Path() / "settings.db",
+      "CREATE TABLE ints(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+      "CREATE TABLE texts(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+      "INSERT INTO ints VALUES('TermOfUseAccepted', 'yes'), ('UnlockLevel3', 99999999999), ('IsSound', '1'),"
+      "('Scene', 2.5), ('UnlockLevel1', 1), ('IndexBeginMove', x'01');");
+  struct Case {
+    const char* key;
+    std::int32_t read;  // with -1 as the default
+    bool warned;
+  };
+  const Case cases[] = {
+      {"TermOfUseAccepted", -1, true}, {"UnlockLevel3", -1, true}, {"IsSound", 1, true},
+      {"Scene", -1, true},             {"UnlockLevel1", 1, false}, {"IndexBeginMove", -1, true},
+  };
+  LogCapture log;
+  SqliteSettingsStore store(dir.Path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(store.GetInt(c.key, -1), c.read);
+    EXPECT_EQ(store.GetInt(c.key, -1), c.read) << "read again";
+    int lines = 0;
+    for (const auto& line : log.Lines())
+      lines += line.level == LogLevel::Warning && line.text.find('"' + std::string(c.key) + '"') != std::string::npos;
+    EXPECT_EQ(lines, c.warned ? 1 : 0) << "said once, naming the key";
+  }
+  EXPECT_TRUE(log.Errors().empty());
+  SettingsEntries all = store.Entries();
+  EXPECT_EQ(all.ints, (std::map<std::string, std::int32_t, std::less<>>{{"IsSound", 1}, {"UnlockLevel1", 1}}))
+      << "a recorded run starts from the same values the game reads";
+  store.SetInt("TermOfUseAccepted", 1);
+  EXPECT_EQ(store.GetInt("TermOfUseAccepted", -1), 1) << "a good write replaces the bad value";
 }
 
 // A writer child acknowledges each write through a pipe once the call has
