@@ -11,19 +11,25 @@
 
 namespace engine {
 
+bool IsPlainAddressText(std::string_view url) {
+  for (char c : url) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
 bool IsOpenableUrl(std::string_view url) {
   std::size_t colon = url.find("://");
-  if (colon == std::string_view::npos || colon + 3 >= url.size()) return false;
+  if (colon == std::string_view::npos || colon + 3 >= url.size() || !IsPlainAddressText(url)) return false;
   std::string scheme;
   for (char c : url.substr(0, colon)) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (char c : url)
-    if (static_cast<unsigned char>(c) <= ' ') return false;  // no spaces or control characters
   return scheme == "http" || scheme == "https" || scheme == "market";
 }
 
 namespace {
 bool Refuse(std::string_view url) {
-  Log::Error("device: refusing to open \"" + std::string(url) + "\" (only http, https and market addresses)");
+  Log::Error("device: refusing to open \"" + std::string(url) + "\" (only http, https and market addresses in plain ASCII)");
   return false;
 }
 }  // namespace

@@ -7,8 +7,15 @@
 
 namespace engine {
 
-// http://, https:// and the store's market:// with something after the scheme;
-// the one rule every Device applies before opening anything.
+// The characters an address may hold, wherever it comes from: printable
+// ASCII without the space, the double quote and the backslash (no control
+// character, no DEL, no byte above 0x7F; an address with other characters
+// is written percent-encoded).
+bool IsPlainAddressText(std::string_view url);
+// http://, https:// and the store's market:// with something after the
+// scheme, in plain address text: the one rule every Device applies before
+// opening anything, and the one the more-games list reader keeps its store
+// links to.
 bool IsOpenableUrl(std::string_view url);
 
 class Device {

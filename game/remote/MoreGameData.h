@@ -2,13 +2,16 @@
 // The more-games list, one small JSON document:
 //   {"moreDatas": [{"name": "...", "uri": "<icon address>", "uriLink": "<store page>"}, ...]}
 // It comes from outside (remote configuration, a download, the stored copy),
-// so reading it is strict about shape and size: a list that is not this shape,
-// larger than kMaxListBytes or with more than kMaxGames entries is refused as a
-// whole (the caller keeps its last good copy); a text field that is missing
-// or not a string reads as "", and so does an address longer than
-// kMaxAddressLength or holding a space, a control character, a quote or a
-// backslash (no usable address does). With these bounds whatever ToJson
-// writes reads back as the same list.
+// so reading it is strict about shape and size: a list that is not this shape
+// (an entry without its three texts, or with a number where a text belongs),
+// larger than kMaxListBytes or with more than kMaxGames entries is refused as
+// a whole, with a warning line saying why (the caller keeps its last good
+// copy, and caches nothing). Within a list of the format, an address the
+// device's rule refuses (engine/platform/Device.h: plain ASCII; a link http,
+// https or market, an icon http, https or "asset:") or longer than
+// kMaxAddressLength reads as "", and a name longer than kMaxNameLength is
+// cut, each with a warning line naming the game and the key. With these
+// bounds whatever ToJson writes reads back as the same list.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/remote/MoreGameData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
+  engine::LogCapture quiet;  // the reader says what it refuses and changes
   game::RootData list;
   std::string error;
   if (!game::ParseRootData(text, list, error)) return 0;

@@ -13,8 +13,12 @@ namespace {
 TEST(Device, OnlyWebAndStoreAddressesAreOpened) {
   const char* accepted[] = {"https://tinyday.example.invalid/", "http://a", "market://details?id=tiny.day",
                             "HTTPS://UPPER.example.invalid"};
+  // Printable ASCII only: DEL, bytes above 0x7F (raw UTF-8 included), quotes
+  // and backslashes are refused like spaces and control characters.
   const char* refused[] = {"",  "file:///etc/passwd", "javascript:alert(1)", "https://", "intent://x#Intent;end",
-                           "mailto:a@b.invalid", "sh -c 'rm -rf /'", "https://a b.invalid", "https://a\n.invalid"};
+                           "mailto:a@b.invalid", "sh -c 'rm -rf /'", "https://a b.invalid", "https://a\n.invalid",
+                           "http://a\x7f", "http://a\x80" "b", "https://b\xc3\xa9.invalid", "https://a\"b.invalid",
+                           "https://a\\b.invalid"};
   FakeDevice fake;
   for (const char* url : accepted) {
     EXPECT_TRUE(IsOpenableUrl(url)) << url;

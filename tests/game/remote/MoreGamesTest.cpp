@@ -146,6 +146,10 @@ TEST(MoreGames, TheDownloadedListIsKeptAndEveryFaultShowsTheKeptCopyUnchanged) {
       {"server error", 500, ListOf({"Bad"}), false},
       {"malformed", 200, "{\"moreDatas\": [", false},
       {"not a list", 200, "{\"games\": []}", false},
+      {"wrong field types", 200,
+       R"({"moreDatas": [{"name": "A", "uri": "asset:props/star", "uriLink": "https://s.invalid/a"},
+                         {"name": 3, "uri": "u", "uriLink": "l"}]})",
+       false},
       {"oversized", 200, std::string(game::kMaxListBytes + 10, ' '), false},
       {"dead server", 200, "", true},
   };

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/platform/ScriptedHttpClient.h"
 #include "game/remote/DataManager.h"
 #include "game/remote/MoreGameData.h"
@@ -173,46 +174,98 @@ TEST(RemoteContent, ThrottlingLogsItsEndAndActivatedValuesOutliveTheRun) {
   fs::remove_all(folder);
 }
 
-TEST(RemoteContent, TheListReaderRefusesWhatIsNotAListAndReadsMissingTextsAsEmpty) {
+// The list comes from outside: a list that is not of the format (no list,
+// an entry that is no object, lacks one of its three texts or holds a number
+// where a text belongs) is refused as a whole, saying why; within a list of
+// the format an address the device's rule refuses reads as "", a name too
+// long is cut, each with a warning line naming the game and the key.
+TEST(RemoteContent, TheListReaderRefusesWhatIsNotOfTheFormatAndSaysWhatItChanged) {
   struct Case {
     std::string text;
     bool ok;
     std::size_t games;
+    const char* said;  // a warning line holds this
   };
+  const std::string a = R"({"name": "A", "uri": "asset:props/star", "uriLink": "https://store.example.invalid/a"})";
   const std::vector<Case> cases{
-      {R"({"moreDatas": []})", true, 0},
-      {R"({"moreDatas": [{"name": "A"}, {"name": 3, "uri": "u", "uriLink": "l"}]})", true, 2},
-      {R"([])", false, 0},
-      {R"({"moreDatas": [1]})", false, 0},
-      {"", false, 0},
-      {std::string(game::kMaxListBytes + 1, ' '), false, 0},
+      {R"({"moreDatas": []})", true, 0, nullptr},
+      {R"({"moreDatas": [)" + a + "]}", true, 1, nullptr},
+      {R"({"moreDatas": [)" + a + R"(, {"name": 3, "uri": "u", "uriLink": "l"}]})", false, 0, "game 2: \"name\" is not a text"},
+      {R"({"moreDatas": [{"name": "A"}]})", false, 0, "game 1 has no \"uri\""},
+      {R"({"moreDatas": [{"name": "A", "uri": null, "uriLink": ""}]})", false, 0, "\"uri\" is not a text"},
+      {R"({"moreDatas": [{"name": "A", "uri": "", "uriLink": ["x"]}]})", false, 0, "\"uriLink\" is not a text"},
+      {R"([])", false, 0, "no \"moreDatas\" list"},
+      {R"({"moreDatas": [1]})", false, 0, "game 1 is not an object"},
+      {"", false, 0, "more-games list refused: "},
+      {std::string(game::kMaxListBytes + 1, ' '), false, 0, "bytes, more than"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    engine::LogCapture log;
     game::RootData root;
     root.moreDatas.push_back({"kept", "", ""});
     std::string error;
-    EXPECT_EQ(game::ParseRootData(c.text, root, error), c.ok) << c.text.substr(0, 60);
-    EXPECT_EQ(root.moreDatas.size(), c.ok ? c.games : 1u) << "a refused list leaves the old one: " << c.text.substr(0, 60);
+    EXPECT_EQ(game::ParseRootData(c.text, root, error), c.ok);
+    EXPECT_EQ(root.moreDatas.size(), c.ok ? c.games : 1u) << "a refused list leaves the old one";
+    if (c.said) {
+      EXPECT_TRUE(log.Contains(c.said)) << error;
+    }
+    EXPECT_TRUE(log.Errors().empty());
   }
-  game::RootData mixed;
+
+  // Converted within a list of the format, each said once with its key.
+  struct Field {
+    std::string uri, uriLink;
+    std::string readUri, readLink;
+    const char* said;
+  };
+  const std::vector<Field> fields{
+      {"http://a b", "https://ok.invalid/x", "", "https://ok.invalid/x", "game 1: \"uri\" is not an http or https"},
+      {"asset:props/star", "javascript:alert(1)", "asset:props/star", "", "game 1: \"uriLink\" is not an http, https or market"},
+      {"https://icons.invalid/a.png", "http://a\x7f", "https://icons.invalid/a.png", "", "\"uriLink\""},
+      {"https://ic\xc3\xb4ne.invalid/a.png", "market://details?id=a", "", "market://details?id=a", "\"uri\""},
+      {"file:///etc/passwd", "", "", "", "\"uri\""},
+      {"", "", "", "", nullptr},
+  };
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.uri + " / " + f.uriLink);
+    game::RootData one;
+    one.moreDatas.push_back({"Tiny Farm", f.uri, f.uriLink});
+    engine::LogCapture log;
+    game::RootData read;
+    std::string error;
+    ASSERT_TRUE(game::ParseRootData(game::ToJson(one), read, error)) << error;
+    ASSERT_EQ(read.moreDatas.size(), 1u);
+    EXPECT_EQ(read.moreDatas[0].uri, f.readUri);
+    EXPECT_EQ(read.moreDatas[0].uriLink, f.readLink);
+    int warnings = 0;
+    for (const auto& line : log.Lines()) warnings += line.level == engine::LogLevel::Warning;
+    EXPECT_EQ(warnings, f.said ? 1 : 0);
+    if (f.said) {
+      EXPECT_TRUE(log.Contains(f.said));
+    }
+  }
+  game::RootData longName;
+  longName.moreDatas.push_back({std::string(game::kMaxNameLength + 5, 'n'), "", ""});
+  engine::LogCapture log;
+  game::RootData read;
   std::string error;
-  ASSERT_TRUE(game::ParseRootData(R"({"moreDatas": [{"name": 3, "uri": "u", "uriLink": "l"}]})", mixed, error));
-  EXPECT_EQ(mixed.moreDatas[0].name, "");
-  EXPECT_EQ(game::ToJson(mixed), R"({"moreDatas":[{"name":"","uri":"u","uriLink":"l"}]})");
+  ASSERT_TRUE(game::ParseRootData(game::ToJson(longName), read, error));
+  EXPECT_EQ(read.moreDatas[0].name.size(), game::kMaxNameLength);
+  EXPECT_TRUE(log.Contains("game 1: \"name\" is longer than"));
 
   // The largest list the reader takes, written back, still reads: forty entries
   // of the longest name (all escapes when written) and the longest addresses.
   game::RootData big;
   for (std::size_t i = 0; i < game::kMaxGames; ++i)
-    big.moreDatas.push_back({std::string(game::kMaxNameLength, '\x01'), std::string(game::kMaxAddressLength, 'a'),
-                             std::string(game::kMaxAddressLength, 'b')});
+    big.moreDatas.push_back({std::string(game::kMaxNameLength, '\x01'),
+                             "https://" + std::string(game::kMaxAddressLength - 8, 'a'),
+                             "https://" + std::string(game::kMaxAddressLength - 8, 'b')});
   game::RootData again;
   ASSERT_TRUE(game::ParseRootData(game::ToJson(big), again, error)) << error;
   EXPECT_EQ(again.moreDatas.size(), game::kMaxGames);
   EXPECT_EQ(again.moreDatas[0].uri, big.moreDatas[0].uri);
-  ASSERT_TRUE(game::ParseRootData(R"({"moreDatas": [{"uri": "http://a b", "uriLink": "javascript:\"x\""}]})", again, error));
-  EXPECT_EQ(again.moreDatas[0].uri, "") << "no usable address holds a space";
-  EXPECT_EQ(again.moreDatas[0].uriLink, "");
+  EXPECT_EQ(again.moreDatas[0].uriLink, big.moreDatas[0].uriLink);
 }
 
 }  // namespace
