@@ -67,6 +67,7 @@ void DrapItem::Dropped() {
 }
 
 void DrapItem::PickUp() {
+  help1ShownAtPickUp = Help1 && Help1->ActiveSelf();
   SetActiveIfSet(Help1, false);
   SetActiveIfSet(Help2, true);
   SetActiveIfSet(Shadow, false);
@@ -184,7 +185,10 @@ void DrapItem::BackUpSprite() {
 
 void DrapItem::BackupHelp() {
   SetActiveIfSet(Shadow, true);
-  SetActiveIfSet(Help1, true);
+  // Only a hand that showed when the item was lifted comes back: in a puzzle
+  // that shows one hand at a time, a piece tried without its hand must not
+  // bring a second hand along when it goes home.
+  if (help1ShownAtPickUp) SetActiveIfSet(Help1, true);
 }
 
 void DrapItem::BackupLayer() { AddLayer(-layerDrapSub); }

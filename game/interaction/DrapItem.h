@@ -102,6 +102,7 @@ class DrapItem : public engine::Component {
   void Dropped();
   engine::TweenHandle tilt;
   RubDrop rubDrop;
+  bool help1ShownAtPickUp = false;  // its hand showed when it was lifted: it comes back with it
 };
 
 class MyDrag : public DrapItem {

@@ -31,17 +31,28 @@ void PopupLamPizza::Awake() {
 void PopupLamPizza::Start() {
   PlayPanelClip(Object(), zoomout, true);
   if (auto* r = root.Get()) GrowPanel(*r, kPanelSeconds, engine::Ease::Linear);
+  ShowNextBowlHint();
 }
 
-void PopupLamPizza::AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown, std::size_t bowl) {
+void PopupLamPizza::ShowNextBowlHint() {
+  const bool full[] = {Full(NguyenlieuThit, indexThitShowCurrent), Full(NguyenlieuRau, indexRauShowCurrent),
+                       Full(NguyenlieuPhugia, indexPhugiaShowCurrent)};
+  bool shown = false;
+  for (std::size_t bowl = 0; bowl < BowlHints.size(); ++bowl) {
+    const bool next = !shown && bowl < 3 && !full[bowl];
+    if (auto* hand = BowlHints[bowl].Get()) hand->SetActive(next);
+    shown = shown || next;
+  }
+}
+
+void PopupLamPizza::AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown) {
   PraisePiece(soundplay.Get(), babycontrol.Get());
   if (auto* e = effmanager.Get()) e->CreatEff(&Object());
   if (!Full(pieces, shown)) {
     if (auto* piece = pieces[static_cast<std::size_t>(shown)].Get()) piece->SetActive(true);
     ++shown;
   }
-  if (Full(pieces, shown) && bowl < BowlHints.size())
-    if (auto* hand = BowlHints[bowl].Get()) hand->SetActive(false);
+  ShowNextBowlHint();
   if (!doneWoken && Full(NguyenlieuThit, indexThitShowCurrent) && Full(NguyenlieuRau, indexRauShowCurrent) &&
       Full(NguyenlieuPhugia, indexPhugiaShowCurrent)) {
     doneWoken = true;
@@ -49,9 +60,9 @@ void PopupLamPizza::AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown,
   }
 }
 
-void PopupLamPizza::ShowNguyenlieuThit() { AddPiece(NguyenlieuThit, indexThitShowCurrent, 0); }
-void PopupLamPizza::ShowNguyenlieuRau() { AddPiece(NguyenlieuRau, indexRauShowCurrent, 1); }
-void PopupLamPizza::ShowNguyenlieuPhugia() { AddPiece(NguyenlieuPhugia, indexPhugiaShowCurrent, 2); }
+void PopupLamPizza::ShowNguyenlieuThit() { AddPiece(NguyenlieuThit, indexThitShowCurrent); }
+void PopupLamPizza::ShowNguyenlieuRau() { AddPiece(NguyenlieuRau, indexRauShowCurrent); }
+void PopupLamPizza::ShowNguyenlieuPhugia() { AddPiece(NguyenlieuPhugia, indexPhugiaShowCurrent); }
 
 void PopupLamPizza::ClosePopup() {
   if (closing) return;

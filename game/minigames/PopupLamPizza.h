@@ -6,9 +6,9 @@
 // done button wakes (BtDone, optional); ClosePopup (called by name from it)
 // switches both pizzas on, shrinks the panel with a turn, wakes Justin's pizza,
 // zooms the view back and removes the popup. The popup never decides by
-// itself that the pizza is finished. Each bowl's pointing hand (BowlHints,
-// in the order meat, vegetables, extras) goes once its kind is full, so the
-// hands show only the bowls that still have something for the pizza.
+// itself that the pizza is finished. One bowl's pointing hand shows at a time
+// (BowlHints, in the order meat, vegetables, extras): the first bowl whose
+// kind is not yet full, so the hand moves on as the pizza fills.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -53,7 +53,8 @@ class PopupLamPizza : public engine::Component {
   static void Reflect(engine::TypeBuilder<PopupLamPizza>& t);
 
  private:
-  void AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown, std::size_t bowl);
+  void AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown);
+  void ShowNextBowlHint();
   bool closing = false;
   bool doneWoken = false;
 };

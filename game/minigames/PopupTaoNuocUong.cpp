@@ -13,6 +13,7 @@
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DrapItem.h"
+#include "game/interaction/NextPieceHint.h"
 #include "game/interaction/ZoomLv5.h"
 #include "game/minigames/PopupPanel.h"
 #include "game/shell/SoundEffect.h"
@@ -115,6 +116,14 @@ void PopupTaoNuocUong::NextShow() {
     }
     wake->Active();
   }
+  // One hand at a time: the first recipe fruit's; the next shows as each goes in.
+  engine::GameObject* fruits = nullptr;
+  for (auto& item : ItemsNeedShow)
+    if (auto* drag = On<DrapItem>(item)) {
+      if (drag->Help1) drag->Help1->SetActive(false);
+      fruits = drag->Object().Parent();
+    }
+  if (fruits) ShowNextPieceHint(*fruits);
 }
 
 void PopupTaoNuocUong::DoneStep(int index) {
@@ -182,6 +191,7 @@ void DrapHoaqua::OnTriggerEnter2D(engine::Collider2D& other) {
   if (auto* drag = GetComponent<DrapItem>()) drag->StopMove(true);
   if (auto* p = popupControl.Get()) p->DoneStep(index);
   if (auto* clone = CloneShow.Get()) clone->SetActive(true);
+  ShowNextPieceHintBeside(Object());
   GetWorld().Destroy(&Object());
 }
 

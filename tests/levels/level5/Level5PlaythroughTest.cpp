@@ -3,6 +3,7 @@
 // fixed seed, a wrong fruit refused, the lid, the power button, the 4 s run),
 // Justin's and Bella's pizza (every topping, then the tick), Ivy's banana and
 // Justin's apple (first dropped on the wrong child), then the finish popup.
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -103,7 +104,15 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
   auto& stranger = Get(D + wrong[0]);
   Step("the fruits wake", [&] { return Touchable(stranger); }, 6);
   for (const auto& name : wrong) EXPECT_FALSE(Get(D + name + "/Hint").ActiveSelf()) << "no hand points at " << name;
-  for (const auto& name : recipe) EXPECT_TRUE(Get(D + name + "/Hint").ActiveSelf()) << "a hand points at " << name;
+  // One hand at a time, on a fruit the card asks for.
+  auto hands = [&] {
+    std::vector<std::string> showing;
+    for (const auto& name : fruits)
+      if (Exists(D + name) && Get(D + name + "/Hint").ActiveInHierarchy()) showing.push_back(name);
+    return showing;
+  };
+  ASSERT_EQ(hands().size(), 1u);
+  EXPECT_TRUE(Fruit(hands()[0])->IsCheck) << hands()[0];
   const engine::Vec2 home = stranger.Position();
   DropOn(stranger, mouth);
   EXPECT_TRUE(Exists(D + wrong[0])) << "a wrong fruit stays";
@@ -119,6 +128,10 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
     auto* clone = Fruit(name)->CloneShow.Get();
     lastFruit = PutOn(fruit, mouth, name + " goes into the blender", [&] { return !Exists(D + name); });
     EXPECT_TRUE(clone->ActiveSelf()) << name << " shows inside the jar";
+    game.RunFrames(1);
+    const std::size_t left = static_cast<std::size_t>(std::count_if(
+        recipe.begin(), recipe.end(), [&](const std::string& f) { return Exists(D + f); }));
+    EXPECT_EQ(hands().size(), std::min<std::size_t>(left, 1)) << "one hand while a recipe fruit is left";
   }
   auto& blender = Get(D + "Blender");
   auto& power = Get(D + "Blender/Power");
@@ -156,9 +169,17 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
 
   // Every topping, one tap a piece; the tick wakes once the pizza is full.
   auto& tick = Get(P + "Done");
+  // One hand at a time, on the first bowl whose kind is not yet on the pizza.
+  auto bowlHands = [&] {
+    std::vector<std::string> showing;
+    for (const char* b : {"BowlMeat", "BowlVeg", "BowlExtra"})
+      if (Get(P + b + "/Hint").ActiveInHierarchy()) showing.push_back(b);
+    return showing;
+  };
   for (const auto& [bowl, kind] : {std::pair{"BowlMeat", "Meat"}, {"BowlVeg", "Veg"}, {"BowlExtra", "Extra"}})
     for (int i = 0; i < 3; ++i) {
       EXPECT_FALSE(Touchable(tick)) << "the tick waits for a full pizza";
+      EXPECT_EQ(bowlHands(), std::vector<std::string>{bowl});
       Hold(0.3f);
       Tap(Get(P + bowl));
       const std::string piece = P + "Pizza/" + kind + std::to_string(i);

@@ -150,7 +150,22 @@ TEST_F(Level6, PlaysTheThreeWishesToTheFinishPopup) {
               2.0, 0.05);
   EXPECT_TRUE(Gone("BellaThink"));
   Hold(1.f);
-  PlaceAll("TrainPopup/Root/", {"Car2", "Engine", "Car1"});
+  // One hand at a time: a car tried without its hand and dropped short goes
+  // home without bringing a second hand along.
+  const std::string T = "TrainPopup/Root/";
+  auto trainHands = [&] {
+    int n = 0;
+    for (const char* piece : {"Engine", "Car1", "Car2"})
+      if (Exists(T + piece)) n += Get(T + piece + "/Hint").ActiveInHierarchy();
+    return n;
+  };
+  EXPECT_EQ(trainHands(), 1);
+  auto& car2 = Get(T + "Car2");
+  ASSERT_FALSE(Get(T + "Car2/Hint").ActiveInHierarchy());
+  Drag(car2, car2.Position() + engine::Vec2{0, -0.6f}, 0.3f);
+  Step("the car tried goes home", [&] { return Touchable(car2); }, 2);
+  EXPECT_EQ(trainHands(), 1);
+  PlaceAll(T, {"Car2", "Engine", "Car1"});
 
   // The train is shown, the panel shrinks (1 s after the last piece, for 1 s), Bella
   // smiles, and 2 s later the finish popup opens.
