@@ -33,12 +33,15 @@ void DrapItem::OnMouseDown() {
   if (ChangeSpriteOnMouseDown && SpriteRenderChange) SpriteRenderChange->sprite = Sprite_Down;
   if (IsRotateDrap) TiltTo(RotateValue, 0.3f);
   // Taken again while it rubs by itself: it is still raised from the first pick-up.
-  if (rubDrop.Rubbing()) {
+  // Its hand too was hidden by that first pick-up: whether it comes back
+  // home with the item is still what that pick-up found.
+  const bool retaken = rubDrop.Rubbing();
+  if (retaken) {
     rubDrop.Stop();
     AddLayer(-layerDrapSub);
   }
   // Only the front-most collider under the finger gets here, never after a UI press.
-  PickUp();
+  PickUp(retaken);
 }
 
 void DrapItem::Update() {
@@ -66,8 +69,8 @@ void DrapItem::Dropped() {
   RestorePosition();
 }
 
-void DrapItem::PickUp() {
-  help1ShownAtPickUp = Help1 && Help1->ActiveSelf();
+void DrapItem::PickUp(bool retaken) {
+  if (!retaken) help1ShownAtPickUp = Help1 && Help1->ActiveSelf();
   SetActiveIfSet(Help1, false);
   SetActiveIfSet(Help2, true);
   SetActiveIfSet(Shadow, false);

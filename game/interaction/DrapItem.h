@@ -93,7 +93,7 @@ class DrapItem : public engine::Component {
   bool resetScaleAtHome = true;
 
  private:
-  void PickUp();
+  void PickUp(bool retaken);
   void Follow();
   void SetEyesClosed(bool closed);
   void StopDragSound();
