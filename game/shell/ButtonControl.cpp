@@ -50,6 +50,7 @@ void ButtonControl::Home() {
 
 void ButtonControl::Credits() {
   if (GamePaused()) return;
+  MyAdsManager::HideBanner();
   LoadScene("Credits");
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/UIButton.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/base/Settings.h"
 #include "game/shell/Route.h"
@@ -145,6 +147,39 @@ TEST(ShellBanner, HiddenAndShownAtTheRightMoments) {
   s.Send("Controller", "SelectLevel3");
   s.game.RunFrames(1);
   EXPECT_FALSE(s.BannerVisible());
+}
+
+// A parent sees no button half under the banner strip (the top 50 px of the
+// 1000 x 600 view): not on the screens that show the banner, and not on those
+// reached from them while it still shows. The credits page, which needs no
+// banner, hides it on the way in.
+TEST(ShellBanner, NoButtonOfAMenuSitsUnderItsStrip) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Boot"));
+  ASSERT_TRUE(s.ReachScene("Home", 5.f));
+  s.game.RunSeconds(3.5f);
+  ASSERT_TRUE(s.BannerVisible());
+  s.Send("Controller", "Credits");
+  s.game.RunFrames(2);
+  EXPECT_FALSE(s.BannerVisible()) << "the credits hide it";
+  const float stripBottom = 3.f - 0.5f;  // world units: the view's top is at y = 3
+  for (const char* scene : {"Home", "SelectLevel", "TownMap", "Credits", "MoreGames", "TermOfUse"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(s.game.LoadScene(scene));
+    s.game.RunFrames(2);
+    for (auto* collider : s.game.World().FindComponentsOfType<engine::Collider2D>()) {
+      if (!collider->Object().ActiveInHierarchy() || !collider->Enabled()) continue;
+      engine::Rect r = collider->Bounds();
+      EXPECT_LE(r.y + r.h, stripBottom) << collider->Object().Name() << " reaches " << r.y + r.h;
+    }
+    for (auto* button : s.game.World().FindComponentsOfType<engine::UIButton>()) {
+      auto* rect = button->GetComponent<engine::RectTransform>();
+      if (!button->Object().ActiveInHierarchy() || !rect) continue;
+      engine::Rect r = rect->CanvasRect();
+      if (r.w >= 1000 && r.h >= 600) continue;  // a full-screen dimmer
+      EXPECT_LE(r.y + r.h, 550.f) << button->Object().Name();
+    }
+  }
 }
 
 // A finish popup's next button leads to the next level that is built, stepping
