@@ -8,6 +8,7 @@
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
 #include "game/levels/kit/LevelSteps.h"
 #include "game/levels/level4/ChildPlays.h"
@@ -60,9 +61,14 @@ void KeoChild::BackupState() {
   SetActiveIfThere(rootdf, true);
 }
 
+engine::Collider2D* KeoChild::AcceptedPlace(engine::Collider2D& other) {
+  return &other == Target.Get() ? &other : nullptr;
+}
+
 void KeoChild::OnTriggerEnter2D(engine::Collider2D& other) {
-  engine::Collider2D* target = Target.Get();
-  if (caught || IsDestroyed() || &other != target) return;
+  if (caught || IsDestroyed()) return;
+  engine::Collider2D* target = AcceptedPlace(other);
+  if (!target) return;
   caught = true;
   const Rules rule = Rule();
   CancelInvoke();  // a pending restore of the pose is dropped
@@ -118,13 +124,43 @@ void KeoIvyTuXichduToiBaicat::Reflect(engine::TypeBuilder<KeoIvyTuXichduToiBaica
 }
 
 KeoChild::Rules KeoJustinToiBapbenh::Rule() const { return {}; }
+engine::Collider2D* KeoJustinToiBapbenh::AcceptedPlace(engine::Collider2D& other) {
+  // Told apart here: by the hand-over the seat is on its way out and reads null.
+  tookOther = &other == TargetOther.Get();
+  if (tookOther) return &other;
+  return KeoChild::AcceptedPlace(other);
+}
 void KeoJustinToiBapbenh::HandOver() {
-  if (engine::GameObject* ivy = Ivy.Get())
-    if (auto* next = ivy->GetComponent<KeoIvyToiBapbenh>()) next->ShowThink();
+  engine::GameObject* ivy = Ivy.Get();
+  auto* next = ivy ? ivy->GetComponent<KeoIvyToiBapbenh>() : nullptr;
+  if (!next) return;
+  if (tookOther) ChangeSides(*next);
+  next->ShowThink();
+}
+void KeoJustinToiBapbenh::ChangeSides(KeoChild& ivy) {
+  // Ivy takes the seat he did not (her own is the one he is on).
+  engine::Collider2D* free = Target.Get();
+  ivy.Target = free;
+  if (auto* drag = ivy.GetComponent<DrapItem>())
+    if (engine::GameObject* hand = drag->Help1.Get())
+      if (auto* hint = hand->GetComponent<DragHint>()) hint->target = free ? &free->Object() : nullptr;
+  // The figures already placed at the seats, and after the ride, change sides.
+  auto swapPlaces = [](engine::GameObject* a, engine::GameObject* b) {
+    if (!a || !b) return;
+    const engine::Vec2 at = a->Position();
+    a->SetPosition(b->Position());
+    b->SetPosition(at);
+  };
+  engine::GameObject* justinSeat = New.Get();
+  engine::GameObject* ivySeat = ivy.New.Get();
+  swapPlaces(justinSeat, ivySeat);
+  if (auto* ride = ivySeat ? ivySeat->GetComponent<Ivy_JustinChoiBapbenh>() : nullptr)
+    swapPlaces(ride->JustinNew.Get(), ride->IvyNew.Get());
 }
 void KeoJustinToiBapbenh::Reflect(engine::TypeBuilder<KeoJustinToiBapbenh>& t) {
   ReflectChild(t, "ThinkBapbenh", "JustinNew", "ShowThinkBapbenh");
   t.Field("Ivy", &KeoJustinToiBapbenh::Ivy);
+  t.Field("TargetOther", &KeoJustinToiBapbenh::TargetOther);
 }
 
 KeoChild::Rules KeoIvyToiBapbenh::Rule() const { return {}; }

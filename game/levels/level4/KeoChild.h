@@ -61,6 +61,9 @@ class KeoChild : public engine::Component {
     bool destroyThink = true;
   };
   virtual Rules Rule() const = 0;
+  // The place `other` is, when the figure is accepted there: Target, or
+  // another place a member also accepts. Null for any other contact.
+  virtual engine::Collider2D* AcceptedPlace(engine::Collider2D& other);
   // The member's own call to the next script, after the drop's common steps.
   virtual void HandOver() {}
 
@@ -140,15 +143,25 @@ class KeoIvyTuXichduToiBaicat : public KeoChild {
   void HandOver() override;
 };
 
-// Justin from the sandpit onto the seesaw; Ivy then wishes for it too.
+// Justin from the sandpit onto the seesaw; Ivy then wishes for it too. He
+// may take either seat: Target (the one nearer, which his hand shows) or
+// TargetOther. On the other one, the two seesaw figures (and the ones they
+// become after the ride) change sides, and Ivy's place and hand become the
+// seat left free, so a child is never refused for choosing the other end.
 class KeoJustinToiBapbenh : public KeoChild {
  public:
   engine::ObjectRef Ivy;  // Ivy's sandpit figure (carries KeoIvyToiBapbenh)
+  engine::Ref<engine::Collider2D> TargetOther;
   static void Reflect(engine::TypeBuilder<KeoJustinToiBapbenh>& t);
 
  protected:
   Rules Rule() const override;
+  engine::Collider2D* AcceptedPlace(engine::Collider2D& other) override;
   void HandOver() override;
+
+ private:
+  void ChangeSides(KeoChild& ivy);
+  bool tookOther = false;
 };
 
 // Ivy from the sandpit onto the seesaw (her seesaw figure starts the rocking).
@@ -158,6 +171,9 @@ class KeoIvyToiBapbenh : public KeoChild {
 
  protected:
   Rules Rule() const override;
+
+ private:
+  friend class KeoJustinToiBapbenh;  // gives her the seat he left free
 };
 
 // Bella from her swing to the sandpit, where the sandcastle begins. The

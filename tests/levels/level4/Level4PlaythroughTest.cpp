@@ -70,6 +70,27 @@ struct Level4 : testsupport::LevelFixture {
     EXPECT_NEAR(figure.Position().x, home.x, 1e-3);
     EXPECT_NEAR(figure.Position().y, home.y, 1e-3);
   }
+  // The relay as a child who follows the hands plays it, up to the seesaw.
+  void PlayToTheSeesaw() {
+    const std::string g = "gr/";
+    struct Move {
+      const char* who;
+      const char* to;
+      const char* arrives;
+    };
+    const Move moves[] = {
+        {"JustinStart", "Horse/Rocker/Seat", "Horse/Rocker/JustinRide"},
+        {"IvyStart", "SwingIvy/Seat", "SwingIvy/IvySwing"},
+        {"BellaStart", "SwingBella/Seat", "SwingBella/BellaSwing"},
+        {"Horse/Rocker/JustinRide", "SandpitJustin", "JustinSand"},
+        {"SwingIvy/IvySwing", "SandpitIvy", "IvySand"},
+    };
+    for (const Move& m : moves) {
+      Step(std::string(m.who) + " can be taken", [&] { return Touchable(Get(g + m.who)); }, 12);
+      Carry(g + m.who, g + m.to, m.arrives, [&] { return On(g + m.arrives); });
+    }
+    Step("Justin can be taken to the seesaw", [&] { return Touchable(Get(g + "JustinSand")); }, 3);
+  }
 };
 
 TEST_F(Level4, PlaysTheRelayAndTheSandcastleToTheFinishPopup) {
@@ -117,11 +138,15 @@ TEST_F(Level4, PlaysTheRelayAndTheSandcastleToTheFinishPopup) {
   EXPECT_NEAR(Step("Ivy can be taken to the sandpit", [&] { return Touchable(Get(ivySwing)); }, 2) - justinInSand, 3.0, kTol);
   const double ivyInSand = Carry(ivySwing, g + "SandpitIvy", "Ivy in the sandpit", [&] { return On(g + "IvySand"); });
 
-  // 6. At once Justin wishes for the seesaw; 7. then Ivy.
+  // 6. At once Justin wishes for the seesaw; his hand shows the seat nearer him,
+  // and goes there over nobody; 7. then Ivy, to the other one.
   EXPECT_NEAR(Wish(g + "JustinSand", g + "JustinSand/ThinkBapbenh", "Justin (seesaw)", 2) - ivyInSand, 0.0, kTol);
-  const double justinOnSeesaw = Carry(g + "JustinSand", g + "Seesaw/Plank/SeatJustin", "Justin on the seesaw", [&] { return On(g + "Seesaw/Plank/JustinSeesaw"); });
+  ExpectHintTo(g + "JustinSand", g + "Seesaw/Plank/SeatLeft");
+  EXPECT_GT(Get(g + "JustinSand").Position().x, Get(g + "IvySand").Position().x) << "Ivy is not on his way";
+  const double justinOnSeesaw = Carry(g + "JustinSand", g + "Seesaw/Plank/SeatLeft", "Justin on the seesaw", [&] { return On(g + "Seesaw/Plank/JustinSeesaw"); });
   EXPECT_NEAR(Wish(g + "IvySand", g + "IvySand/ThinkBapbenh", "Ivy (seesaw)", 2) - justinOnSeesaw, 0.0, kTol);
-  const double seesaw = Carry(g + "IvySand", g + "Seesaw/Plank/SeatIvy", "Ivy and Justin on the seesaw", [&] { return On(g + "Seesaw/Plank/IvySeesaw"); });
+  ExpectHintTo(g + "IvySand", g + "Seesaw/Plank/SeatRight");
+  const double seesaw = Carry(g + "IvySand", g + "Seesaw/Plank/SeatRight", "Ivy and Justin on the seesaw", [&] { return On(g + "Seesaw/Plank/IvySeesaw"); });
   EXPECT_EQ(state("Seesaw"), 1);
 
   // 8. 4 s later Bella stops swinging and wants the sandpit.
@@ -236,6 +261,30 @@ TEST_F(Level4, PlaysTheRelayAndTheSandcastleToTheFinishPopup) {
   Step("flag 3 on the castle", [&] { return On(g + "Laudaicat/FlagMiddle"); }, 3);
   const double lastFlag = Step("Bella's last flag is done", [&] { return state("SandArea/BellaSand") == 1; }, 3);
   EXPECT_NEAR(FinishPopupShows(4) - lastFlag, 2.0, kTol);
+}
+
+// Justin may take the other seat than his hand shows: he sits there, and Ivy's
+// place and hand become the seat left free; the two change sides for good.
+TEST_F(Level4, JustinOnTheOtherSeatSitsThereAndIvyGetsTheFreeOne) {
+  const std::string g = "gr/";
+  const std::string plank = g + "Seesaw/Plank/";
+  PlayToTheSeesaw();
+  const engine::Vec2 left = Get(plank + "SeatLeft").Position(), right = Get(plank + "SeatRight").Position();
+  // Along the sand first, then up, so he passes nowhere near the other seat.
+  Press(Get(g + "JustinSand"));
+  MoveTo(engine::Vec2{right.x, -1.8f});
+  MoveTo(right);
+  Step("Justin on the right seat", [&] { return On(plank + "JustinSeesaw"); }, 0.2f);
+  Release();
+  EXPECT_NEAR(Get(plank + "JustinSeesaw").Position().x, right.x, 0.05);
+  EXPECT_FALSE(Exists(plank + "SeatRight"));
+  Step("Ivy can be taken", [&] { return Touchable(Get(g + "IvySand")); }, 2);
+  ExpectHintTo(g + "IvySand", plank + "SeatLeft");
+  Carry(g + "IvySand", plank + "SeatLeft", "Ivy on the left seat", [&] { return On(plank + "IvySeesaw"); });
+  EXPECT_NEAR(Get(plank + "IvySeesaw").Position().x, left.x, 0.05);
+  EXPECT_EQ(State(Get(g + "Seesaw")), 1) << "they rock";
+  // They get off where they sat.
+  EXPECT_GT(Get(g + "JustinOff").Position().x, Get(g + "IvyWatch").Position().x);
 }
 
 }  // namespace
