@@ -163,7 +163,7 @@ TEST_F(ReplayRun, MonkeyKeepsTheRunOfAFailureAndItReplays) {
   auto recording = engine::ReadRecording(kept, error);
   ASSERT_TRUE(recording && recording->end) << error;
   EXPECT_EQ(Replay(kept), 0) << out << err;
-  EXPECT_NE(out.find(Finished(recording->end->frame, "Home")), std::string::npos) << out;
+  EXPECT_NE(out.find(Finished(recording->end->frame, recording->end->scene)), std::string::npos) << out;
   EXPECT_NE(err.find("scene \"NoSuchScene\" not found"), std::string::npos) << err;
 }
 
