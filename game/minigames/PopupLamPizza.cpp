@@ -64,9 +64,22 @@ void PopupLamPizza::ShowNguyenlieuThit() { AddPiece(NguyenlieuThit, indexThitSho
 void PopupLamPizza::ShowNguyenlieuRau() { AddPiece(NguyenlieuRau, indexRauShowCurrent); }
 void PopupLamPizza::ShowNguyenlieuPhugia() { AddPiece(NguyenlieuPhugia, indexPhugiaShowCurrent); }
 
+void PopupLamPizza::ServeAsMade() {
+  for (const auto* kind : {&NguyenlieuThit, &NguyenlieuRau, &NguyenlieuPhugia})
+    for (const auto& piece : *kind) {
+      const engine::GameObject* made = piece.Get();
+      if (!made) continue;
+      for (const auto& served : ServedPizzas)
+        if (engine::GameObject* pizza = served.Get())
+          for (engine::GameObject* copy : pizza->Children())
+            if (copy->Name() == made->Name()) copy->SetActive(made->ActiveSelf());
+    }
+}
+
 void PopupLamPizza::ClosePopup() {
   if (closing) return;
   closing = true;
+  ServeAsMade();
   if (auto* p = PizzaForJustin.Get()) p->SetActive(true);
   if (auto* p = PizzaForBella.Get()) p->SetActive(true);
   PlayPanelClip(Object(), zoomin, true);
@@ -100,6 +113,7 @@ void PopupLamPizza::Reflect(engine::TypeBuilder<PopupLamPizza>& t) {
   t.Field("PizzaForBella", &PopupLamPizza::PizzaForBella);
   t.Field("BtDone", &PopupLamPizza::BtDone);
   t.Field("BowlHints", &PopupLamPizza::BowlHints);
+  t.Field("ServedPizzas", &PopupLamPizza::ServedPizzas);
   t.Field("indexThitShowCurrent", &PopupLamPizza::indexThitShowCurrent);
   t.Field("indexRauShowCurrent", &PopupLamPizza::indexRauShowCurrent);
   t.Field("indexPhugiaShowCurrent", &PopupLamPizza::indexPhugiaShowCurrent);

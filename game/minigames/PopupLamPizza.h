@@ -8,7 +8,8 @@
 // zooms the view back and removes the popup. The popup never decides by
 // itself that the pizza is finished. One bowl's pointing hand shows at a time
 // (BowlHints, in the order meat, vegetables, extras): the first bowl whose
-// kind is not yet full, so the hand moves on as the pizza fills.
+// kind is not yet full, so the hand moves on as the pizza fills. The pizzas
+// served (ServedPizzas) carry the toppings the child put on.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -37,6 +38,10 @@ class PopupLamPizza : public engine::Component {
   engine::ObjectRef PizzaForBella;
   engine::ObjectRef BtDone;  // carries ActiveToPlay; woken once every kind is full
   std::vector<engine::ObjectRef> BowlHints;
+  // The pizzas served from this one (on the counter, in the children's
+  // hands): each has a child of the same name for every piece, shown at the
+  // close as the piece is on the pizza the child made.
+  std::vector<engine::ObjectRef> ServedPizzas;
   int indexThitShowCurrent = 0;
   int indexRauShowCurrent = 0;
   int indexPhugiaShowCurrent = 0;
@@ -55,6 +60,7 @@ class PopupLamPizza : public engine::Component {
  private:
   void AddPiece(std::vector<engine::ObjectRef>& pieces, int& shown);
   void ShowNextBowlHint();
+  void ServeAsMade();
   bool closing = false;
   bool doneWoken = false;
 };

@@ -27,6 +27,7 @@ constexpr float kPopInSeconds = 0.5f;
 constexpr float kLidAfterLastFruit = 2.f;
 constexpr float kPowerAfterLid = 2.5f;
 constexpr float kRunSeconds = 4.f;
+constexpr float kBlendSeconds = 2.f;  // the fruits are juice halfway through the run
 constexpr float kShrinkAfterRun = 2.f;
 
 template <class T>
@@ -221,6 +222,12 @@ void Maysay::Run() {
     source->Play();
   }
   SetAnimatorState(Object(), 2);
+  if (auto* popup = popupcontrol.Get())
+    for (auto& clone : popup->OJCloneShow)
+      if (auto* fruit = clone.Get(); fruit && fruit->ActiveSelf()) {
+        engine::Tween::Scale(*fruit, {0, 0}, kBlendSeconds);
+        engine::Tween::Rotate(*fruit, 540.f, kBlendSeconds);
+      }
   Invoke(&Maysay::RunDone, kRunSeconds);
 }
 

@@ -80,7 +80,9 @@ class DrapHoaqua : public engine::Component {
 };
 
 // The blender (with an animator: "state" 1 lid closed, 2 running; and a sound
-// source). Run is reachable only through the power button.
+// source). Run is reachable only through the power button. While it runs, the
+// fruits inside (the popup's OJCloneShow pictures) whirl away into the juice:
+// what comes out is juice, not whole fruit.
 class Maysay : public engine::Component {
  public:
   engine::ObjectRef BtPower;  // carries ActiveToPlay

@@ -18,8 +18,16 @@ void StopDrag(engine::Component& gift) {
   if (auto* drag = gift.GetComponent<DrapItem>()) drag->StopMove(true);
 }
 
+// The gift's own sprite and those of its direct children (its toppings; the
+// hint hand is a grandchild and keeps its own layer).
+template <class Fn> void ForEachDrawing(engine::Component& gift, Fn&& fn) {
+  if (auto* sprite = gift.GetComponent<engine::SpriteRenderer>()) fn(*sprite);
+  for (engine::GameObject* child : gift.Object().Children())
+    if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) fn(*sprite);
+}
+
 void SetLayer(engine::Component& gift, const char* layer) {
-  if (auto* sprite = gift.GetComponent<engine::SpriteRenderer>()) sprite->sortingLayer = layer;
+  ForEachDrawing(gift, [&](engine::SpriteRenderer& s) { s.sortingLayer = layer; });
 }
 }  // namespace
 
@@ -51,6 +59,12 @@ void DrapNuocuongForBella_Ivy::Reflect(engine::TypeBuilder<DrapNuocuongForBella_
   t.Field("IsBella", &DrapNuocuongForBella_Ivy::IsBella);
   t.Field("IsIvy", &DrapNuocuongForBella_Ivy::IsIvy);
   t.Method("ActiveDrap", &DrapNuocuongForBella_Ivy::ActiveDrap);
+}
+
+void SnackGift::Update() {
+  auto* own = GetComponent<engine::SpriteRenderer>();
+  if (!own) return;
+  ForEachDrawing(*this, [&](engine::SpriteRenderer& s) { s.color.a = own->color.a; });
 }
 
 void SnackGift::OnMouseDown() {

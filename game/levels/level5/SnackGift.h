@@ -28,11 +28,13 @@ class DrapNuocuongForBella_Ivy : public engine::Component {
 
 // What a pizza and a fruit share: held, the sprite rises to the sorting layer
 // "Item" (over the scene); 1 s after release (the return trip of a missed drop)
-// it goes back to "BG".
+// it goes back to "BG". Drawings on the gift (a pizza's toppings: sprites of
+// its direct children) go along, and share its tint (dimmed while it waits).
 class SnackGift : public engine::Component {
  public:
   engine::ObjectRef Target;  // the child
 
+  void Update() override;
   void OnMouseDown() override;
   void OnMouseUp() override;
   void BackupSortingLayer();

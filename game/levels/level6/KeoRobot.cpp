@@ -14,12 +14,14 @@ void KeoRobot::OnTriggerEnter2D(engine::Collider2D& other) {
   if (auto* drag = GetComponent<DrapItem>()) drag->StopMove(true);
   if (auto* e = effmanager.Get()) e->CreatEff(&justin->Object());
   if (auto* wish = justin->Object().GetComponent<JustinChoiRobot>()) wish->Smile();
-  GetWorld().Destroy(&Object());
+  if (auto* place = PlaceDone.Get()) Object().SetPosition(place->Position());
+  SetEnabled(false);  // given for good: no second delivery
 }
 
 void KeoRobot::Reflect(engine::TypeBuilder<KeoRobot>& t) {
   t.Field("Target", &KeoRobot::Target);
   t.Field("effmanager", &KeoRobot::effmanager);
+  t.Field("PlaceDone", &KeoRobot::PlaceDone);
 }
 
 }  // namespace game

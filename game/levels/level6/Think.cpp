@@ -17,6 +17,7 @@ void Think::ShowThinkDone() {
 }
 
 void Think::Done() {
+  if (auto* vase = VaseInRoom.Get()) vase->SetActive(true);
   if (auto* b = GetComponent<BabyControl>()) b->Smile();
   Invoke(&Think::Next, 3.f);
 }
@@ -30,6 +31,7 @@ void Think::Reflect(engine::TypeBuilder<Think>& t) {
   t.Field("mythink", &Think::mythink);
   t.Field("ItemActive", &Think::ItemActive);
   t.Field("Justin", &Think::Justin);
+  t.Field("VaseInRoom", &Think::VaseInRoom);
   t.Method("ShowThink", &Think::ShowThink);
   t.Method("ShowThinkDone", &Think::ShowThinkDone);
   t.Method("Done", &Think::Done);

@@ -105,6 +105,7 @@ TEST_F(Level6, PlaysTheThreeWishesToTheFinishPopup) {
               1.0 - 0.1, 0.05);
   EXPECT_NEAR(Step("the bow", [&] { return Get(F + "VaseBow").ActiveSelf(); }, 4) - At("the vase sparkles"), 3.0, 0.05);
   EXPECT_NEAR(Step("the flower popup is gone", [&] { return Gone("FlowerPopup"); }, 2) - At("the bow"), 1.0, 0.05);
+  EXPECT_TRUE(Get("VaseInRoom").ActiveSelf()) << "Ivy's vase stands in the room";
   EXPECT_TRUE(Gone("VaseIcon"));
   EXPECT_EQ(State(Get("Ivy")), 1);
 
@@ -139,7 +140,10 @@ TEST_F(Level6, PlaysTheThreeWishesToTheFinishPopup) {
   EXPECT_TRUE(Touchable(robot));
   DropOn(robot, justin);
   double given = Now();
-  EXPECT_TRUE(Gone("RobotDone"));
+  // The robot stays with Justin, standing beside him, no longer to be taken.
+  ASSERT_FALSE(Gone("RobotDone"));
+  EXPECT_NEAR(Distance(robot.Position(), Get("RobotPlace").Position()), 0.f, 1e-3);
+  EXPECT_FALSE(Touchable(robot));
   EXPECT_TRUE(Gone("JustinThink"));
   EXPECT_EQ(State(justin), 2);
   EXPECT_NEAR(Step("Justin calms down", [&] { return State(justin) == 3; }, 4) - given, 3.0 - 0.1, 0.05);
