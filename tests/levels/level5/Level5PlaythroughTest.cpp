@@ -17,8 +17,8 @@ namespace {
 struct Level5 : testsupport::LevelFixture {
   Level5() : LevelFixture(5) {}
 
-  const std::string D = "DrinkPopup/Root/";
-  const std::string P = "PizzaPopup/Root/";
+  const std::string D = "DrinkPopup/Root/Board/";
+  const std::string P = "PizzaPopup/Root/Board/";
   const std::vector<std::string> fruits{"Apple", "Banana", "Strawberry", "Orange", "Grapes", "Watermelon"};
 
   // A child's drop zone: the middle of the body, not the feet.
