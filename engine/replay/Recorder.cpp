@@ -1,5 +1,7 @@
 #include "engine/replay/Recorder.h"
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -10,6 +12,18 @@
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
+
+// The last thing in a frame (added after every other system, so after the
+// pending scene load): where the recorder takes its digests.
+class FrameEndHook final : public System {
+ public:
+  explicit FrameEndHook(std::function<void()> run) : run(std::move(run)) {}
+  void EndOfFrame() override {
+    if (run) run();
+  }
+  std::function<void()> run;
+};
+
 namespace {
 SettingsEntries EntriesOf(SettingsStore* store) { return store ? store->Entries() : SettingsEntries{}; }
 }  // namespace
@@ -33,11 +47,22 @@ Recorder::Recorder(World& w, const std::filesystem::path& f, const RecordingStar
   }
   Write(HeaderLines(header));
   if (auto* input = world.GetSystem<Input>()) input->observer = [this](const InputEvent& e) { Observe(e); };
+  hook = world.AddSystem<FrameEndHook>([this] { EndOfFrame(); });
 }
 
 Recorder::~Recorder() {
   if (auto* input = world.GetSystem<Input>()) input->observer = nullptr;
+  if (hook) hook->run = nullptr;
   if (out) std::fclose(out);
+}
+
+void Recorder::EndOfFrame() {
+  long long frame = world.Time().frameCount;
+  if (!out || frame % kDigestEveryFrames != 0) return;
+  RecordedEvent d{RecordedEvent::Kind::Digest, frame};
+  d.draws = Random::Draws();
+  d.digest = WorldDigest(world);
+  Write(EventLine(d));
 }
 
 void Recorder::Write(const std::string& lines) {
@@ -92,6 +117,7 @@ void Recorder::Finish() {
   if (out) std::fclose(out);
   out = nullptr;
   if (auto* input = world.GetSystem<Input>()) input->observer = nullptr;
+  if (hook) hook->run = nullptr;
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // every input that reaches the world from outside the game (the window's
 // pointer, keys and focus, or scripted touches) with the frame it is queued
 // for, each line on disk as soon as it is written, so a crash loses nothing
-// before it. The run must be one a replay can make again: its random source
+// before it. Every kDigestEveryFrames frames, at the end of the frame, a
+// digest line says how the world stands. The run must be one a replay can make again: its random source
 // seeded with `seed` and its wall clock pinned to `clock` before the world was
 // made, and each frame `step` long.
 #include <cstdint>
@@ -18,6 +19,7 @@ namespace engine {
 
 class World;
 struct InputEvent;
+class FrameEndHook;
 
 struct RecordingStart {
   std::string game;       // the game's version
@@ -49,9 +51,11 @@ class Recorder {
 
  private:
   void Observe(const InputEvent& event);
+  void EndOfFrame();
   void Write(const std::string& lines);
 
   World& world;
+  FrameEndHook* hook = nullptr;  // a system of the world, told to stop when the recorder goes
   std::filesystem::path file;
   std::FILE* out = nullptr;
   Vec2 screen;

@@ -45,6 +45,13 @@ std::string Number(float v) {
   return ec == std::errc() ? std::string(text, end) : "0";
 }
 
+std::string HexText(std::uint64_t value) {
+  char text[17];
+  auto [stop, ec] = std::to_chars(text, text + 16, value, 16);
+  (void)ec;
+  return std::string(text, stop);
+}
+
 std::string Entries(std::string_view prefix, const SettingsEntries& entries) {
   std::string out;
   for (const auto& [key, value] : entries.ints)
@@ -189,10 +196,12 @@ class Parser {
           why = "not a recording (it must begin with \"" + std::string(kMagic) + " " + std::to_string(kRecordingVersion) + "\")";
           return false;
         }
-        if (version != kRecordingVersion) {
-          why = "recording format " + std::to_string(version) + "; this game reads format " + std::to_string(kRecordingVersion);
+        if (version < kOldestRecordingVersion || version > kRecordingVersion) {
+          why = "recording format " + std::to_string(version) + "; this game reads formats " +
+                std::to_string(kOldestRecordingVersion) + " to " + std::to_string(kRecordingVersion);
           return false;
         }
+        formatVersion = version;
         part = Part::Header;
         return true;
       }
@@ -336,6 +345,11 @@ class Parser {
       if (!tokens[2].quoted || tokens[2].text.empty()) return Why(why, "a load names its scene as a quoted text");
       e.kind = RecordedEvent::Kind::Load;
       e.scene = tokens[2].text;
+    } else if (what == "digest" && formatVersion >= 2) {
+      if (!count(4)) return false;
+      e.kind = RecordedEvent::Kind::Digest;
+      if (!Whole(tokens[2], e.draws, std::uint64_t{0}, ~std::uint64_t{0}) || !Hex(tokens[3], e.digest))
+        return Why(why, "a digest is: FRAME digest DRAWS HEX (up to 16 hex digits)");
     } else {
       return Why(why, "an unknown event \"" + what + "\"");
     }
@@ -360,16 +374,21 @@ class Parser {
     if (!tokens[2].quoted) return Why(why, "the end line names its scene as a quoted text");
     end->scene = tokens[2].text;
     if (!Whole(tokens[3], end->draws, std::uint64_t{0}, ~std::uint64_t{0})) return Why(why, "the draws are a whole number");
-    if (tokens[4].quoted || tokens[4].text.empty() || tokens[4].text.size() > 16) return Why(why, "the digest is up to 16 hex digits");
-    auto [stop, ec] = std::from_chars(tokens[4].text.data(), tokens[4].text.data() + tokens[4].text.size(), end->digest, 16);
-    if (ec != std::errc() || stop != tokens[4].text.data() + tokens[4].text.size()) return Why(why, "the digest is up to 16 hex digits");
+    if (!Hex(tokens[4], end->digest)) return Why(why, "the digest is up to 16 hex digits");
     recording.end = std::move(end);
     part = Part::Done;
     return true;
   }
 
+  static bool Hex(const Token& t, std::uint64_t& out) {
+    if (t.quoted || t.text.empty() || t.text.size() > 16) return false;
+    auto [stop, ec] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), out, 16);
+    return ec == std::errc() && stop == t.text.data() + t.text.size();
+  }
+
   Recording recording;
   std::optional<RecordingEnd> end;
+  int formatVersion = kRecordingVersion;
   std::vector<Token> tokens;
   Part part = Part::Magic;
   long long lastFrame = 0;
@@ -444,16 +463,14 @@ std::string EventLine(const RecordedEvent& e) {
       out += "screen " + std::to_string(static_cast<int>(e.point.x)) + " " + std::to_string(static_cast<int>(e.point.y));
       break;
     case RecordedEvent::Kind::Load: out += "load " + Quoted(e.scene); break;
+    case RecordedEvent::Kind::Digest: out += "digest " + std::to_string(e.draws) + " " + HexText(e.digest); break;
   }
   return out + "\n";
 }
 
 std::string EndLines(const RecordingEnd& end) {
-  char digest[17];
-  auto [stop, ec] = std::to_chars(digest, digest + 16, end.digest, 16);
-  (void)ec;
   return Entries("final", end.settings) + "end " + std::to_string(end.frame) + " " + Quoted(end.scene) + " " +
-         std::to_string(end.draws) + " " + std::string(digest, stop) + "\n";
+         std::to_string(end.draws) + " " + HexText(end.digest) + "\n";
 }
 
 std::uint64_t WorldDigest(const World& world) {

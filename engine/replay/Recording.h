@@ -3,7 +3,7 @@
 // text file of one fact a line, written as the run goes (a run that crashes
 // leaves every line before the crash):
 //
-//   tinyday-recording 1          the format and its version (first line)
+//   tinyday-recording 2          the format and its version (first line)
 //   game "1.0.0"                 the game's version that recorded it
 //   seed 8734021                 the random source's seed
 //   step 0.0166666675            simulated seconds a frame, fixed
@@ -22,12 +22,18 @@
 //   20 back                      the back key
 //   31 focus 0                   the window lost (0) or gained (1) the focus
 //   40 screen 1280 800           the screen changed size
+//   120 digest 3021 9f2c41d07a6b55e3
+//                                at the end of frame 120: how many random draws
+//                                the run had made and a digest of its objects;
+//                                every kDigestEveryFrames frames, so a replay
+//                                that goes apart says near which frame it did
 //   final int "IsSound" 1        the stored settings when the run ended
 //   end 1234 "SelectLevel" 3021 9f2c41d07a6b55e3
 //                                the run's last frame, its scene, how many random
 //                                draws it made and a digest of its objects
 //
-// Blank lines and lines starting with '#' are skipped. Texts are in double
+// Format 1 is format 2 without digest lines; both are read, format 2 is
+// written. Blank lines and lines starting with '#' are skipped. Texts are in double
 // quotes with \" \\ and \xHH escapes. Event frames never go down. A file
 // without its end line is a run that stopped before closing it (a crash): it
 // replays, but there is nothing to compare it with.
@@ -46,14 +52,18 @@ namespace engine {
 
 class World;
 
-constexpr int kRecordingVersion = 1;
+constexpr int kRecordingVersion = 2;
+constexpr int kOldestRecordingVersion = 1;
+// Two seconds at 60 frames a second.
+constexpr long long kDigestEveryFrames = 120;
 
 struct RecordedEvent {
-  enum class Kind { Down, Move, Up, Back, Focus, Screen, Load } kind = Kind::Move;
+  enum class Kind { Down, Move, Up, Back, Focus, Screen, Load, Digest } kind = Kind::Move;
   long long frame = 0;
   Vec2 point;          // Down, Move, Up: screen pixels; Screen: width and height
   bool focused = false;  // Focus
   std::string scene;   // Load
+  std::uint64_t draws = 0, digest = 0;  // Digest
 };
 
 struct RecordingEnd {

@@ -60,6 +60,7 @@ bool Replayer::BeforeFrame() {
         if (input) input->PushFocus(e.focused);
         break;
       case RecordedEvent::Kind::Screen: screen = e.point; break;
+      case RecordedEvent::Kind::Digest: CompareDigest(e); break;
       case RecordedEvent::Kind::Load: {
         if (beforeLoad) beforeLoad(e.scene);
         bool loaded = scenes && scenes->LoadSceneNow(e.scene);
@@ -69,6 +70,25 @@ bool Replayer::BeforeFrame() {
     }
   }
   return true;
+}
+
+// Recorded at the end of frame N, met here before frame N+1 runs: the same
+// moment, before any load or input the recording gives that frame.
+void Replayer::CompareDigest(const RecordedEvent& d) {
+  if (apartAt >= 0) return;  // the first difference is the one worth telling
+  std::vector<std::string> apart;
+  if (Random::Draws() != d.draws)
+    apart.push_back(std::to_string(Random::Draws()) + " random draws, the recorded run had made " + std::to_string(d.draws));
+  if (WorldDigest(world) != d.digest) apart.push_back("the objects stand otherwise than in the recorded run");
+  if (apart.empty()) {
+    matchedAt = d.frame;
+    return;
+  }
+  apartAt = d.frame;
+  std::string scene = world.GetSystem<SceneManager>() ? world.GetSystem<SceneManager>()->ActiveSceneName() : std::string();
+  for (const std::string& line : apart)
+    Log::Error("replay: went apart from the recording by frame " + std::to_string(d.frame) + " (in scene \"" + scene +
+               "\"; it was alike at frame " + std::to_string(matchedAt) + "): " + line);
 }
 
 bool Replayer::CompareEnd() const {
@@ -100,7 +120,7 @@ bool Replayer::CompareEnd() const {
     apart.push_back(std::to_string(Random::Draws()) + " random draws, the recorded run made " + std::to_string(end.draws));
   if (WorldDigest(world) != end.digest) apart.push_back("the objects stand otherwise than in the recorded run");
   for (const std::string& line : apart) Log::Error("replay: went apart from the recording at frame " + std::to_string(end.frame) + ": " + line);
-  return apart.empty();
+  return apart.empty() && apartAt < 0;
 }
 
 }  // namespace engine

@@ -44,17 +44,22 @@ class Replayer {
   std::function<void(const std::string&)> beforeLoad;
 
   // After the last frame: an error line for each way the world differs from
-  // the recorded end; true when none does. False, with its own error line,
-  // when the recording has no end to compare with.
+  // the recorded end; true when none does, nor any digest on the way. False,
+  // with its own error line, when the recording has no end to compare with.
   bool CompareEnd() const;
+  // The first frame whose recorded digest the replay did not match (an error
+  // line said so when it was met), or -1.
+  long long ApartAt() const { return apartAt; }
 
  private:
   Vec2 ToScreen(Vec2 recorded) const;
+  void CompareDigest(const RecordedEvent& digest);
 
   World& world;
   const Recording& recording;
   std::size_t next = 0;
   long long endFrame = 0;
+  long long apartAt = -1, matchedAt = 0;  // matchedAt: the last frame known alike (the start is)
   Vec2 screen;  // the recorded screen, as of the last event
 };
 

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();  // written text that does not read back as the same run
   for (std::size_t i = 0; i < recording->events.size(); ++i)
     if (again->events[i].frame != recording->events[i].frame || !(again->events[i].point == recording->events[i].point) ||
-        again->events[i].scene != recording->events[i].scene)
+        again->events[i].scene != recording->events[i].scene || again->events[i].draws != recording->events[i].draws ||
+        again->events[i].digest != recording->events[i].digest)
       std::abort();
   return 0;
 }

@@ -84,6 +84,30 @@ TEST_F(ReplayRun, LevelPlaythroughReplaysToItsFinish) {
   EXPECT_NE(err.find("replay: went apart from the recording"), std::string::npos) << err;
 }
 
+// Without its first tap the run goes apart long before its end, and the
+// replay says so near the frame where it did, not only at the end.
+TEST_F(ReplayRun, AReplayThatGoesApartSaysNearWhichFrame) {
+  const fs::path recorded = dir / "play9.rec";
+  ASSERT_EQ(Run("TINYDAY_LEVEL_RECORD=" + recorded.string() + " " + TEST_LEVEL9_EXE), 0) << out << err;
+  std::string text = ReadAll(recorded);
+  ASSERT_NE(text.find(" digest "), std::string::npos) << "digests are recorded as the run goes";
+  std::size_t firstDown = text.find(" down ");
+  ASSERT_NE(firstDown, std::string::npos);
+  std::size_t lineStart = text.rfind('\n', firstDown) + 1;
+  long long tapFrame = std::stoll(text.substr(lineStart));
+  std::size_t nextLine = text.find('\n', text.find('\n', firstDown) + 1) + 1;  // its down and up
+  text.erase(lineStart, nextLine - lineStart);
+  std::ofstream(dir / "cut.rec", std::ios::binary) << text;
+  EXPECT_EQ(Replay(dir / "cut.rec"), 1);
+  const std::string said = "replay: went apart from the recording by frame ";
+  std::size_t at = err.find(said);
+  ASSERT_NE(at, std::string::npos) << err;
+  long long apart = std::stoll(err.substr(at + said.size()));
+  EXPECT_GT(apart, tapFrame);
+  EXPECT_LE(apart, tapFrame + 2 * engine::kDigestEveryFrames) << err;
+  EXPECT_EQ(err.find(said, at + 1), std::string::npos) << "the first difference is told once: " << err;
+}
+
 // A run that began with the sound off replays with it off (the effects channel
 // is muted from the start), and ends with the settings the run wrote.
 TEST_F(ReplayRun, SoundOffSessionReplaysSilentWithTheSettingsItWrote) {
@@ -180,7 +204,9 @@ TEST_F(ReplayRun, BrokenRecordingsAreRefusedAndTouchNoSettings) {
   } cases[] = {
       {"empty", "", "not a recording (empty)"},
       {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\n", 10), "line 1: holds a NUL byte"},
-      {"newer format", "tinyday-recording 2\n", "recording format 2; this game reads format 1"},
+      {"newer format", "tinyday-recording 3\n", "recording format 3; this game reads formats 1 to 2"},
+      {"digest in format 1", start + "120 digest 5 ab\n", "an unknown event \"digest\""},
+      {"bad digest", "tinyday-recording 2" + start.substr(19) + "120 digest 5 xyz\n", "a digest is: FRAME digest DRAWS HEX"},
       {"cut inside a line", start + "12 down 50", "line 10: cut off"},
       {"clock before 1970", "tinyday-recording 1\nclock -5 0\n", "the clock is UTC seconds since 1970"},
       {"no seed", "tinyday-recording 1\ngame \"1\"\nstep 0.1\nscreen 10 10\nevents\n", "the header has no \"seed\" line"},
@@ -228,7 +254,7 @@ TEST(Recording, ReadsBackWhatItWrote) {
   using K = engine::RecordedEvent::Kind;
   r.events = {{K::Load, 0, {}, false, "Play9"}, {K::Down, 3, {0.1f, 123456.789f}}, {K::Move, 3, {-1e-7f, 3.f}},
               {K::Up, 4, {5, 6}}, {K::Back, 9}, {K::Focus, 9, {}, true}, {K::Screen, 10, {640, 480}},
-              {K::Load, 12, {}, false, "Home"}};
+              {K::Load, 12, {}, false, "Home"}, {K::Digest, 12, {}, false, "", 99, 0xfedcba9876543210ull}};
   r.end = engine::RecordingEnd{40, "Home", r.settings, 77, 0xfedcba9876543210ull};
   std::string text = engine::HeaderLines(r);
   for (const auto& e : r.events) text += engine::EventLine(e);
@@ -252,6 +278,8 @@ TEST(Recording, ReadsBackWhatItWrote) {
     EXPECT_EQ(back->events[i].point, r.events[i].point) << i;
     EXPECT_EQ(back->events[i].focused, r.events[i].focused) << i;
     EXPECT_EQ(back->events[i].scene, r.events[i].scene) << i;
+    EXPECT_EQ(back->events[i].draws, r.events[i].draws) << i;
+    EXPECT_EQ(back->events[i].digest, r.events[i].digest) << i;
   }
   ASSERT_TRUE(back->end);
   EXPECT_EQ(back->end->frame, 40);
