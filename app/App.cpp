@@ -195,6 +195,8 @@ bool App::Start() {
     // The device's answer about the network is pinned for the run, so its replay hears the same.
     runtime.platform.networkReachable = engine::SdlDevice().IsNetworkReachable() ? 1 : 0;
   }
+  // The build's profile unless the command line names one (a replay has no network either way).
+  runtime.platform.configProfile = options.configProfile.value_or(TINYDAY_CONFIG_PROFILE);
   engine::InstallEngine(world, runtime);
   LogSinceStart("engine ready");
   game::ApplySoundSetting();

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 
 namespace app {
@@ -56,6 +57,18 @@ constexpr std::array kFlags{
          Text<&Options::replay>},
     Flag{"--autoplay", "", "play by the hints alone, from the start scene through every level to home",
          Switch<&Options::autoplay>},
+    Flag{"--config-profile", "NAME",
+         "use assets/config/NAME.json over app.json (release: the published addresses); \"\" for none",
+         [](Options& o, std::string_view v, std::string& error) {
+           for (char c : v)
+             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+               error = "--config-profile names a file of assets/config: letters, digits, - and _ only, not \"" +
+                       std::string(v) + "\"";
+               return false;
+             }
+           o.configProfile = std::string(v);
+           return true;
+         }},
     Flag{"--help", "", "print this and exit", Switch<&Options::help>},
 };
 

@@ -26,6 +26,9 @@ struct Options {
   std::string replay;      // play a recorded run again, from its own seed, settings and scene
   bool help = false;
   bool autoplay = false;   // play by the hints (game/autoplay), from the start scene to the end of the day
+  // The configuration profile (assets/config/NAME.json over app.json); unset,
+  // the build's own (TINYDAY_CONFIG_PROFILE, empty for the offline default).
+  std::optional<std::string> configProfile;
 
   // Headless autoplay runs as fast as it can, in simulated time.
   bool FixedStep() const { return frames >= 0 || seconds >= 0 || (autoplay && headless); }

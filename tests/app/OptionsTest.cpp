@@ -20,7 +20,7 @@ TEST(Options, EveryFlagReachesItsField) {
   std::string error;
   auto o = Parse({"--scene", "Play9", "--headless", "--frames", "12", "--seconds", "2.5", "--screenshot", "a.png",
                   "--data-dir", "d", "--asset-root", "r1", "--asset-root", "r2", "--unlock-all", "--verbose",
-                  "--record", "run.rec", "--autoplay", "-h"},
+                  "--record", "run.rec", "--autoplay", "--config-profile", "release", "-h"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->scene, "Play9");
@@ -31,11 +31,13 @@ TEST(Options, EveryFlagReachesItsField) {
   EXPECT_EQ(o->dataDir, "d");
   EXPECT_EQ(o->assetRoots, (std::vector<std::string>{"r1", "r2"}));
   EXPECT_EQ(o->record, "run.rec");
+  EXPECT_EQ(o->configProfile, "release");
   EXPECT_FALSE(o->check);
 
   auto defaults = Parse({}, error);
   ASSERT_TRUE(defaults);
   EXPECT_EQ(defaults->scene, "Boot");
+  EXPECT_FALSE(defaults->configProfile) << "the build's own profile";
   EXPECT_FALSE(defaults->FixedStep());
 }
 
@@ -56,6 +58,8 @@ TEST(Options, RefusesWhatItCannotRunWithAMessage) {
       {{"--replay", "a.rec", "--seconds", "3"},
        "--replay plays the recorded run's own scene, settings and length: no --scene, --unlock-all, --frames or --seconds"},
       {{"--replay", "a.rec", "--record", "a.rec"}, "--record would write over the recording --replay reads"},
+      {{"--config-profile", "../secrets"},
+       "--config-profile names a file of assets/config: letters, digits, - and _ only, not \"../secrets\""},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -14,6 +14,16 @@
 #include "game/Game.h"
 
 namespace testsupport {
+namespace {
+// `url` with its scheme and host replaced by `host`; its path kept.
+std::string OnHost(const std::string& url, const std::string& host) {
+  std::size_t scheme = url.find("://");
+  if (url.empty() || scheme == std::string::npos) return {};
+  std::size_t path = url.find('/', scheme + 3);
+  return host + (path == std::string::npos ? "/" : url.substr(path));
+}
+}  // namespace
+
 namespace fs = std::filesystem;
 
 TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCapture>(options.echoLog)) {
@@ -41,16 +51,18 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
   runtime.platform.memoryStore = options.memoryStore;
   runtime.platform.scriptedHttp = options.scriptedHttp;
   runtime.platform.fakeDevice = true;
+  runtime.platform.configProfile = options.configProfile;
   if (options.pixels) runtime.render = engine::RenderBackend::Offscreen;
   if (options.mixerAudio) runtime.audio = engine::AudioBackend::Mixer;
   engine::InstallEngine(*world, runtime);
   pointer = std::make_unique<engine::ScriptedPointer>(*world, frameSeconds);
   // Tests never reach past the loopback range: every remote address starts empty
-  // and a test that needs one points it at its own server.
+  // and a test that needs one points it at its own server, or a profile's
+  // addresses go to the loopback host the test gives.
   auto& config = engine::Platform().config;
-  config.connectivityCheckUrl.clear();
-  config.remoteConfigUrl.clear();
-  config.moreGamesListUrl.clear();
+  for (std::string* url : {&config.connectivityCheckUrl, &config.remoteConfigUrl, &config.moreGamesListUrl})
+    *url = options.configProfile.empty() || options.profileHost.empty() ? std::string() : OnHost(*url, options.profileHost);
+  engine::Platform().remoteConfig->SetAddress(config.remoteConfigUrl);
   // The header holds what a replay starts from: the seed, the stores as they are now.
   if (!options.record.empty())
     recorder = std::make_unique<engine::Recorder>(*world, options.record,

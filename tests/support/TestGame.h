@@ -26,6 +26,11 @@ struct TestGameOptions {
   bool pixels = false;         // draw into an off-screen software target (screenshots)
   bool mixerAudio = false;     // true: the real mixer on SDL's audio device (tests set SDL_AUDIODRIVER)
   std::filesystem::path record;  // record the run into this file, for `tinyday --replay`
+  // The configuration profile ("release"); its addresses keep their paths but
+  // go to `profileHost` (a loopback server's "http://127.0.0.1:PORT"). Without
+  // a profile every remote address is empty.
+  std::string configProfile;
+  std::string profileHost;
 };
 
 class TestGame {
