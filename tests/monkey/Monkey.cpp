@@ -13,6 +13,11 @@
 // again, touch for touch.
 //
 //   tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--save-replay FILE] [--quiet]
+//                  [--min-button-hits PERCENT]
+//
+// A tap or long press aimed at a UI button counts as a hit when the button
+// shows the press. --min-button-hits fails a run whose aimed presses hit less
+// often than that (a button under an open dialog is rightly missed, so not 100).
 #include <unistd.h>
 
 #include <chrono>
@@ -32,7 +37,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/UIButton.h"
 #include "engine/scene/SceneManager.h"
+#include "game/interaction/VisibleHints.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -52,6 +59,7 @@ struct Figures {
   long long touches = 0, taps = 0, drags = 0, longPresses = 0, backKeys = 0, frames = 0;
   long long expectedErrors = 0, warnings = 0;
   std::map<std::string, long long> touchesIn;  // by the scene the touch began in
+  long long buttonAims = 0, buttonHits = 0;   // presses aimed at a UI button, and those it showed
   std::vector<std::string> unexpected;
 };
 
@@ -83,15 +91,19 @@ class Monkey {
       }
       switch (Pick(20)) {
         case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
-          game.Pointer().Tap(Target());
+          game.Pointer().Press(Target());
+          CountButtonHit(f);
+          game.Pointer().Release();
           ++f.taps;
           break;
         case 8: case 9: case 10: case 11: case 12:
           game.Pointer().Drag(Target(), Target(), Between(0.05f, 0.8f), 2 + static_cast<int>(Pick(8)));
+          aimedButton = {};
           ++f.drags;
           break;
         case 13: case 14:
           game.Pointer().Press(Target());
+          CountButtonHit(f);
           game.Pointer().Hold(Between(0.4f, 1.5f));
           game.Pointer().Release();
           ++f.longPresses;
@@ -118,17 +130,33 @@ class Monkey {
   float Between(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); }
 
   // Half the time where a live object of the scene is (its collider's centre,
-  // or where it stands), else anywhere in view and a little beyond.
+  // the middle of the rectangle the layout gave a UI element, or where it
+  // stands), else anywhere in view and a little beyond.
   engine::PointerTarget Target() {
+    aimedButton = {};
     if (Pick(2)) {
       std::vector<engine::GameObject*> live;
       for (engine::GameObject* root : game.World().Roots()) Gather(root, live);
       // Resolved now: the object may be gone before a drag gets there.
-      if (!live.empty()) return engine::PointerTarget(*live[Pick(live.size())]).WorldPoint();
+      if (!live.empty()) {
+        engine::GameObject* o = live[Pick(live.size())];
+        if (o->GetComponent<engine::UIButton>()) aimedButton = o->Id();
+        return game::TouchPoint(*o);
+      }
     }
     engine::Vec2 centre{0, 0};
     if (const engine::Camera* camera = engine::Camera::Main(game.World())) centre = camera->Object().Position();
     return engine::Vec2{centre.x + Between(-5.5f, 5.5f), centre.y + Between(-3.3f, 3.3f)};
+  }
+
+  // After a press went down: did the UI button it was aimed at take it?
+  void CountButtonHit(Figures& f) {
+    engine::GameObject* aimed = game.World().Find(aimedButton);
+    aimedButton = {};
+    auto* button = aimed ? aimed->GetComponent<engine::UIButton>() : nullptr;
+    if (!button) return;
+    ++f.buttonAims;
+    f.buttonHits += button->IsPressed();
   }
 
   static void Gather(engine::GameObject* o, std::vector<engine::GameObject*>& out) {
@@ -150,6 +178,7 @@ class Monkey {
 
   testsupport::TestGame& game;
   std::mt19937_64 random;
+  engine::ObjectId aimedButton{};
 };
 
 // A crash still says where its run is kept, then the crash goes on as it
@@ -181,6 +210,7 @@ int main(int argc, char** argv) {
   long long touches = 2000;
   std::uint64_t seed = 1;
   bool quiet = false;
+  double minButtonHits = 0;
   std::string saveReplay;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
@@ -191,8 +221,10 @@ int main(int argc, char** argv) {
     else if (a == "--scene" && hasValue) scenes.emplace_back(argv[++i]);
     else if (a == "--save-replay" && hasValue) saveReplay = argv[++i];
     else if (a == "--quiet") quiet = true;
+    else if (a == "--min-button-hits" && hasValue) minButtonHits = std::stod(argv[++i]);
     else {
-      std::fprintf(stderr, "usage: tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--save-replay FILE] [--quiet]\n");
+      std::fprintf(stderr, "usage: tinyday_monkey [--touches N] [--seed K] [--scene NAME]... [--save-replay FILE] [--quiet] "
+                           "[--min-button-hits PERCENT]\n");
       return 2;
     }
   }
@@ -221,6 +253,10 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(seed), f.touches, f.taps, f.drags, f.longPresses, f.backKeys, f.frames,
               f.frames / 60.0, seconds, f.warnings, f.expectedErrors, f.unexpected.size());
   for (auto& [scene, n] : f.touchesIn) std::printf("monkey:   %-24s %lld touches\n", scene.c_str(), n);
+  std::printf("monkey: %lld presses aimed at a UI button, %lld went down on it\n", f.buttonAims, f.buttonHits);
+  if (f.buttonAims && 100.0 * f.buttonHits < minButtonHits * f.buttonAims)
+    f.unexpected.push_back("of " + std::to_string(f.buttonAims) + " presses aimed at UI buttons only " + std::to_string(f.buttonHits) +
+                           " went down on them, fewer than " + std::to_string(static_cast<int>(minButtonHits)) + "%");
   for (std::size_t i = 0; i < f.unexpected.size() && i < 50; ++i) std::printf("monkey: UNEXPECTED %s\n", f.unexpected[i].c_str());
   if (!f.unexpected.empty() || !saveReplay.empty()) {
     std::printf("monkey: its run is kept in %s: tinyday --replay %s\n", replayFile.c_str(), replayFile.c_str());
