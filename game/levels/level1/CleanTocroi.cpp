@@ -4,16 +4,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/base/Paused.h"
 #include "game/levels/level1/DrapLuoc.h"
 #include "game/levels/level1/Level1Sound.h"
-#include "game/base/Paused.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kHair = "hairclean";
-constexpr float kFadePerStep = 0.01f;
-constexpr float kGoneAtAlpha = 0.3f;
 }  // namespace
 
 void CleanTocroi::OnTriggerStay2D(engine::Collider2D& other) {
@@ -23,8 +21,17 @@ void CleanTocroi::OnTriggerStay2D(engine::Collider2D& other) {
   PlayOnceIfQuiet(Object(), audioClean);
   auto* sprite = hair.GetComponent<engine::SpriteRenderer>();
   if (!sprite) return;
-  sprite->color.a -= kFadePerStep;
-  if (sprite->color.a <= kGoneAtAlpha) GetWorld().Destroy(&hair);
+  auto [entry, first] = combing.try_emplace(hair.Id());
+  Combing& c = entry->second;
+  if (first) c.scale = hair.LocalScale();
+  if (++c.steps >= kCombSteps) {
+    combing.erase(entry);
+    GetWorld().Destroy(&hair);
+    return;
+  }
+  const float done = static_cast<float>(c.steps) / kCombSteps;
+  sprite->color.a = 1 - (1 - kCombedAlpha) * done;
+  hair.SetLocalScale(c.scale * (1 - (1 - kCombedScale) * done));
 }
 
 void CleanTocroi::Update() {

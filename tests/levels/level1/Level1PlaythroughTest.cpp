@@ -19,6 +19,7 @@
 #include "game/characters/ItemManager.h"
 #include "game/characters/Mouth.h"
 #include "game/interaction/DrapItem.h"
+#include "game/interaction/RubHint.h"
 #include "game/levels/level1/KeoDoVaoTuixach.h"
 #include "game/minigames/Capture.h"
 #include "engine/render/Texture.h"
@@ -113,7 +114,7 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
 
   // A comb let go before the hair goes home and nothing completes.
   engine::Vec2 combHome = comb->LocalPosition();
-  finger.Drag(*comb, comb->Position() + engine::Vec2{-0.8f, -0.2f}, 0.3f);
+  finger.Drag(*comb, comb->Position() + engine::Vec2{0.6f, -0.9f}, 0.3f);
   game.RunSeconds(1.2f);
   EXPECT_NEAR((comb->LocalPosition() - combHome).Length(), 0.f, 1e-3f);
   EXPECT_EQ(Hair().size(), 6u);
@@ -239,6 +240,42 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   Until([&] { return Obj("Level/Canvas/PopupFinish")->ActiveSelf(); }, 4, "the finish popup");
   game.RunSeconds(1);
   EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
+}
+
+// Combing as the hint shows it: the comb rubbed back and forth along the
+// hand's strokes, at the hand's pace, is done within about 10 s of rubbing;
+// and a tuft being combed stays plainly visible until it goes.
+TEST_F(Level1, CombingAlongTheHintTakesAtMostAboutTenSeconds) {
+  auto* icon0 = Obj("IconBar/Icon0");
+  Until([&] { return CanTouch(icon0); }, 8, "icon 0 wakes");
+  game.Pointer().Tap(*icon0);
+  auto* comb = Obj("Room/Comb");
+  Until([&] { return CanTouch(comb); }, 2, "the comb comes");
+  auto* hint = Obj("Room/Comb/HintComb")->GetComponent<game::RubHint>();
+  ASSERT_NE(hint, nullptr);
+  auto& finger = game.Pointer();
+  finger.Press(*comb);
+  game.RunSeconds(1.1f);  // zoomed onto the head: the strokes are taken from here
+  const std::vector<engine::Vec2> path = hint->RubPath();
+  ASSERT_GE(path.size(), 3u);
+  float faintest = 1;
+  const double start = Now();
+  engine::Vec2 at = finger.WorldPoint();
+  for (std::size_t leg = 1; !game.Log().Contains("ssss") && Now() - start < 20; ++leg) {
+    const engine::Vec2 to = path[1 + (leg - 1) % (path.size() - 1)];
+    constexpr int kFrames = 18;  // 0.3 s a stroke, as the hand does it
+    for (int f = 1; f <= kFrames && !game.Log().Contains("ssss"); ++f) {
+      finger.MoveTo(at + (to - at) * (static_cast<float>(f) / kFrames));
+      for (auto* tuft : Hair())
+        faintest = std::min(faintest, tuft->GetComponent<engine::SpriteRenderer>()->color.a);
+    }
+    at = to;
+  }
+  const double rubbed = Now() - start;
+  finger.Release();
+  EXPECT_TRUE(game.Log().Contains("ssss")) << "the combing did not end in 20 s";
+  EXPECT_LE(rubbed, 10.5) << "a child rubs " << rubbed << " s";
+  EXPECT_GE(faintest, 0.69f) << "a tuft faded to " << faintest << " before it went";
 }
 
 // A locked look: a failed advert leaves it locked and the level playable; a
