@@ -34,6 +34,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kFixedStep = 1.f / 60.f;
+#ifdef __EMSCRIPTEN__
+constexpr const char* kHomeScene = "Home";
+#endif
 
 // Taken while the program's statics are made, before main(): the start-up
 // figures below count from here (the dynamic loader's few milliseconds before
@@ -67,6 +70,13 @@ bool PumpEvents(engine::World& world, bool liveInput) {
   SDL_Event e;
   bool running = true;
   while (SDL_PollEvent(&e)) {
+#ifdef __EMSCRIPTEN__
+    // A page cannot close itself: the quit dialog's "quit" goes home instead.
+    if (e.type == SDL_QUIT) {
+      engine::SceneManager::Get()->LoadScene(kHomeScene);
+      continue;
+    }
+#endif
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) running = false;
     if (liveInput) input->HandleEvent(e);
   }

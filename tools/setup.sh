@@ -2,10 +2,13 @@
 # Installs everything Tiny Day needs on Debian 12 (as root), then configures and
 # builds it. Safe to run again: packages already present are not fetched twice.
 #   tools/setup.sh [BUILD_DIR] [extra cmake arguments...]
+#   tools/setup.sh --packages-only     installs, builds nothing (tools/web.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 shift || true
+packagesOnly=0
+[[ $build == --packages-only ]] && packagesOnly=1
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git ca-certificates
@@ -31,9 +34,12 @@ if ((${#missing[@]})); then
 fi
 
 # Build-time art (Twemoji props) comes from the npm registry, pinned by the lock file.
-if [[ ! -d node_modules/@twemoji/svg ]]; then
+# So does the browser tests' driver (puppeteer-core, which brings no browser of its own).
+if [[ ! -d node_modules/@twemoji/svg || ! -d node_modules/puppeteer-core ]]; then
   npm ci --prefix . --no-audit --no-fund
 fi
+
+((packagesOnly)) && exit 0
 
 cmake -S . -B "$build" -G Ninja "$@"
 # CMAKE_BUILD_PARALLEL_LEVEL (CMake's own variable) caps the jobs on a shared machine.

@@ -10,7 +10,9 @@ if [[ ${1:-} == --sanitize ]]; then
   bash tools/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTINYDAY_SANITIZE=ON -DTINYDAY_BENCH=OFF
   dir=build-asan
 else
-  bash tools/setup.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # The browser build's tests (Web.*) run here once, not again under the sanitizers.
+  bash tools/setup.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTINYDAY_WEB_DIST=$PWD/build-web/dist"
+  TINYDAY_WEB_ASSETS=build-test/assets bash tools/web.sh --build
   dir=build-test
 fi
 ./$dir/app/tinyday --check

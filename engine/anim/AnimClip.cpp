@@ -171,7 +171,7 @@ std::pair<const AnimKey*, const AnimKey*> KeysAround(const std::vector<AnimKey>&
 }
 
 void SampleTrack(const AnimTrack& track, GameObject& target, float t) {
-  // Not a structured binding: clang 14 (the fuzzing build) cannot capture one.
+  // Not a structured binding: clang 14 (the fuzzing and the browser builds') cannot capture one.
   std::pair<const AnimKey*, const AnimKey*> around = KeysAround(track.keys, t);
   const AnimKey* a = around.first;
   const AnimKey* b = around.second;

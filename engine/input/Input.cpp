@@ -33,6 +33,16 @@ PressWantedQuery& PressWanted() {
   return query;
 }
 
+// SDL gives the mouse in window points and a finger as a fraction of the
+// window; the output is in pixels. On a high-density screen (or a browser page
+// at a pixel ratio above 1) points and pixels differ, so the mouse is scaled.
+Vec2 MouseToOutput(Uint32 windowId, int x, int y, Vec2 output) {
+  int w = 0, h = 0;
+  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
+  if (w <= 0 || h <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+  return {x * output.x / w, y * output.y / h};
+}
+
 }  // namespace
 
 void SetPressWantedQuery(PressWantedQuery query) { PressWanted() = std::move(query); }
@@ -54,11 +64,11 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
       Push({e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
-            {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+            MouseToOutput(e.button.windowID, e.button.x, e.button.y, screen)});
       return;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      Push({PointerAction::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+      Push({PointerAction::Move, MouseToOutput(e.motion.windowID, e.motion.x, e.motion.y, screen)});
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -1,9 +1,13 @@
 #include "engine/platform/Device.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include <cctype>
 
@@ -53,6 +57,19 @@ void SdlDevice::Quit() {
   }
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// clang-format off
+EM_JS(int, BrowserOnline, (), { return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0; });
+// clang-format on
+}  // namespace
+
+// In a page: the browser's own word (navigator.onLine), as cheap and as local.
+bool SdlDevice::IsNetworkReachable() {
+  if (pinned >= 0) return pinned == 1;
+  return BrowserOnline() != 0;
+}
+#else
 bool SdlDevice::IsNetworkReachable() {
   if (pinned >= 0) return pinned == 1;
   ifaddrs* list = nullptr;
@@ -68,6 +85,7 @@ bool SdlDevice::IsNetworkReachable() {
   freeifaddrs(list);
   return found;
 }
+#endif
 
 bool FakeDevice::OpenUrl(std::string_view url) {
   if (!IsOpenableUrl(url)) return Refuse(url);

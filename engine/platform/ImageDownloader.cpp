@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -172,14 +173,16 @@ struct ImageDownloader::Decoded {
 // One thread decodes, in order; results wait for the game thread's Poll().
 class ImageDownloader::Worker {
  public:
-  explicit Worker(ImageDownloaderOptions o) : options(std::move(o)), thread([this] { Run(); }) {}
+  explicit Worker(ImageDownloaderOptions o) : options(std::move(o)) {
+    if constexpr (kThreadsAvailable) thread = std::thread([this] { Run(); });
+  }
   ~Worker() {
     {
       std::lock_guard lock(mutex);
       stopping = true;
     }
     wake.notify_one();
-    thread.join();
+    if (thread.joinable()) thread.join();
   }
 
   void Push(Decoded job) {
@@ -191,11 +194,26 @@ class ImageDownloader::Worker {
   }
 
   std::vector<Decoded> TakeFinished() {
+    // Without threads the game thread decodes, one image a frame.
+    if constexpr (!kThreadsAvailable) {
+      if (!jobs.empty()) {
+        Decoded job = std::move(jobs.front());
+        jobs.pop_front();
+        Decode(job);
+        finished.push_back(std::move(job));
+      }
+    }
     std::lock_guard lock(mutex);
     return std::exchange(finished, {});
   }
 
  private:
+  void Decode(Decoded& job) {
+    job.image = DecodeImage(job.bytes, options, job.error);
+    if (!job.fromCache && job.image) job.bytes.shrink_to_fit();  // kept for the cache
+    else job.bytes.clear();
+  }
+
   void Run() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -207,9 +225,7 @@ class ImageDownloader::Worker {
       Decoded job = std::move(jobs.front());
       jobs.pop_front();
       lock.unlock();
-      job.image = DecodeImage(job.bytes, options, job.error);
-      if (!job.fromCache && job.image) job.bytes.shrink_to_fit();  // kept for the cache
-      else job.bytes.clear();
+      Decode(job);
       lock.lock();
       finished.push_back(std::move(job));
     }

@@ -1,6 +1,10 @@
 #include "engine/platform/RemoteConfig.h"
 
+#ifdef __EMSCRIPTEN__
+#include <time.h>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +28,18 @@ constexpr std::size_t maxDocumentBytes = 1024 * 1024;
 // Retry-After is either delay-seconds or an HTTP date. Both are counted in
 // seconds and clamped before they become a time point: a date in year 9999
 // in nanoseconds would overflow the clock.
+// An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT") as seconds since 1970, or -1.
+time_t HttpDate(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+  // No libcurl in the browser; the preferred form of the date is the one servers send.
+  std::tm parts{};
+  const char* end = strptime(text.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &parts);
+  return end && *end == '\0' ? timegm(&parts) : static_cast<time_t>(-1);
+#else
+  return curl_getdate(text.c_str(), nullptr);
+#endif
+}
+
 TimePoint ThrottleEnd(const std::string& retryAfter, TimePoint now) {
   bool digits = !retryAfter.empty();
   for (char c : retryAfter) digits = digits && std::isdigit(static_cast<unsigned char>(c));
@@ -32,7 +48,7 @@ TimePoint ThrottleEnd(const std::string& retryAfter, TimePoint now) {
     delay = 0;
     for (char c : retryAfter) delay = std::min<long long>(delay * 10 + (c - '0'), maxThrottle.count());
   } else if (!retryAfter.empty()) {
-    time_t when = curl_getdate(retryAfter.c_str(), nullptr);
+    time_t when = HttpDate(retryAfter);
     time_t nowSeconds = std::chrono::system_clock::to_time_t(now);
     if (when != -1) delay = when <= nowSeconds ? 0 : std::min<long long>(when - nowSeconds, maxThrottle.count());
   }

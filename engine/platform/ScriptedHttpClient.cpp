@@ -49,7 +49,7 @@ void ScriptedHttpClient::Poll() {
   pending.clear();
   cancelledWhileDelivering.clear();
   for (auto& p : due) {
-    if (std::ranges::find(cancelledWhileDelivering, p.id) != cancelledWhileDelivering.end()) continue;
+    if (std::find(cancelledWhileDelivering.begin(), cancelledWhileDelivering.end(), p.id) != cancelledWhileDelivering.end()) continue;
     if (p.done) p.done(p.result);
   }
 }

@@ -2,11 +2,16 @@
 
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
-#include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/ScriptedHttpClient.h"
 #include "engine/platform/SimulatedAdsProvider.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/FetchHttpClient.h"
+#include "engine/platform/WebStorageSettingsStore.h"
+#else
+#include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#endif
 
 namespace engine {
 
@@ -23,11 +28,21 @@ PlatformSystem::PlatformSystem(const PlatformOptions& options) {
     settings = std::make_unique<MemorySettingsStore>(options.startSettings);
     remoteValues = std::make_unique<MemorySettingsStore>(options.startRemoteValues);
   } else {
+#ifdef __EMSCRIPTEN__
+    settings = std::make_unique<WebStorageSettingsStore>("settings");
+    remoteValues = std::make_unique<WebStorageSettingsStore>("remote-config");
+#else
     settings = std::make_unique<SqliteSettingsStore>();
     remoteValues = std::make_unique<SqliteSettingsStore>(Paths::DataDir(), "remote-config.db");
+#endif
   }
+#ifdef __EMSCRIPTEN__
+  if (options.scriptedHttp) http = std::make_unique<ScriptedHttpClient>();
+  else http = std::make_unique<FetchHttpClient>();
+#else
   if (options.scriptedHttp) http = std::make_unique<ScriptedHttpClient>();
   else http = std::make_unique<CurlHttpClient>();
+#endif
   if (options.fakeDevice) {
     auto fake = std::make_unique<FakeDevice>();
     if (options.networkReachable >= 0) fake->networkReachable = options.networkReachable == 1;

@@ -25,7 +25,7 @@ void InGameStoreReview::RequestReviewFlow(std::function<void(const ReviewRequest
 }
 
 void InGameStoreReview::LaunchReviewFlow(ReviewTicket ticket, std::function<void(const ReviewLaunchResult&)> done) {
-  auto it = std::ranges::find(issued, ticket.id);
+  auto it = std::find(issued.begin(), issued.end(), ticket.id);
   ReviewLaunchResult failed;
   if (card.visible) failed.error = "a review card is already open";
   else if (it == issued.end()) failed.error = "unknown or used review ticket";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "engine/core/JsonLimit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 namespace {
@@ -46,12 +48,16 @@ class BackgroundDecoder {
     {
       std::lock_guard lock(mutex);
       for (auto& t : textures) queue.push_back(std::move(t));
-      if (!worker.joinable()) worker = std::thread([this] { Run(); });
+      if (kThreadsAvailable && !worker.joinable()) worker = std::thread([this] { Run(); });
     }
     wake.notify_one();
   }
   // Lets go of finished textures (and, cancelling, of those not started).
+  // Without threads this is where they decode: a few milliseconds a frame.
   void Collect(bool cancel = false) {
+    if constexpr (!kThreadsAvailable) {
+      if (!cancel) DecodeSlice();
+    }
     std::vector<std::shared_ptr<Texture>> gone;
     std::deque<std::shared_ptr<Texture>> dropped;
     std::lock_guard lock(mutex);
@@ -60,6 +66,18 @@ class BackgroundDecoder {
   }
 
  private:
+  // At least one image, then more while the slice lasts.
+  void DecodeSlice() {
+    constexpr double budgetMs = 4.0;
+    auto start = std::chrono::steady_clock::now();
+    while (!queue.empty()) {
+      std::shared_ptr<Texture> t = std::move(queue.front());
+      queue.pop_front();
+      t->Decode();
+      done.push_back(std::move(t));
+      if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() > budgetMs) break;
+    }
+  }
   void Run() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -157,7 +175,7 @@ void DecodeAndUpload(std::vector<Texture*> todo, SDL_Renderer* renderer) {
             [](Texture* a, Texture* b) { return a->Width() * a->Height() > b->Width() * b->Height(); });
   // One worker a core, up to eight: a first page of a few dozen images is
   // decoding-bound, and the workers live only as long as the load.
-  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  unsigned threads = kThreadsAvailable ? std::clamp(std::thread::hardware_concurrency(), 1u, 8u) : 1u;
   threads = std::min<unsigned>(threads, static_cast<unsigned>(todo.size()));
   if (threads <= 1) {
     for (Texture* t : todo) t->Gpu(renderer);

@@ -1,7 +1,10 @@
 #include "engine/replay/Recording.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -41,8 +44,15 @@ std::string Quoted(std::string_view text) {
 // The shortest text that reads back as the same float.
 std::string Number(float v) {
   char text[32];
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+  // The browser build's library has no floating-point to_chars; nine
+  // significant digits read back as the same float too.
+  int n = std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+  return n > 0 && n < static_cast<int>(sizeof text) ? std::string(text, static_cast<std::size_t>(n)) : "0";
+#else
   auto [end, ec] = std::to_chars(text, text + sizeof text, v);
   return ec == std::errc() ? std::string(text, end) : "0";
+#endif
 }
 
 std::string HexText(std::uint64_t value) {
@@ -145,8 +155,20 @@ bool Real(const Token& t, float& out, float low, float high) {
   if (t.quoted) return false;
   const char* begin = t.text.data();
   const char* end = begin + t.text.size();
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+  // No floating-point from_chars there: strtof, refusing what from_chars would
+  // (leading blanks or '+', hexadecimal, anything left over).
+  if (begin == end || std::isspace(static_cast<unsigned char>(*begin)) || *begin == '+' ||
+      t.text.find_first_of("xX") != std::string::npos)
+    return false;
+  std::string copy(t.text);
+  char* stop = nullptr;
+  out = std::strtof(copy.c_str(), &stop);
+  return stop == copy.c_str() + copy.size() && std::isfinite(out) && out >= low && out <= high;
+#else
   auto [stop, ec] = std::from_chars(begin, end, out);
   return ec == std::errc() && stop == end && std::isfinite(out) && out >= low && out <= high;
+#endif
 }
 
 class Parser {

@@ -24,6 +24,15 @@ struct RuntimeOptions {
   }
 };
 
+// What holds the whole game still, as a phone holds a game behind a
+// full-screen advert (World::SetSuspended): the world stands while any reason
+// holds. A browser page adds its own: the page is hidden (another tab, a
+// locked tablet), or it waits for the first touch that lets it make sound.
+enum class HoldReason : unsigned { Advert = 1, PageHidden = 2, WaitingForTouch = 4 };
+// Components hear the advert and the hidden page through their focus hooks.
+void SetHold(World& world, HoldReason reason, bool held);
+bool Held(const World& world, HoldReason reason);
+
 // Every engine component type (idempotent).
 void RegisterEngineTypes();
 // Every engine system, in frame order.
