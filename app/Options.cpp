@@ -3,13 +3,31 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
 
 namespace app {
 namespace {
 
+// The browser build's library has no floating-point from_chars.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+constexpr bool kFloatFromChars = false;
+#else
+constexpr bool kFloatFromChars = true;
+#endif
+
 template <class T> bool Number(std::string_view text, T& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+  if constexpr (std::is_floating_point_v<T> && !kFloatFromChars) {
+    std::string copy(text);
+    if (copy.empty() || !(std::isdigit(static_cast<unsigned char>(copy[0])) || copy[0] == '.')) return false;
+    char* end = nullptr;
+    out = static_cast<T>(std::strtod(copy.c_str(), &end));
+    return end == copy.c_str() + copy.size() && out >= 0;
+  } else {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+  }
 }
 
 // The two common rows: a text stored as given, a switch turned on.

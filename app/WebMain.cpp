@@ -112,8 +112,7 @@ EMSCRIPTEN_KEEPALIVE const char* tinyday_status() {
       j["soundDevice"] = audio->HasDevice();
     }
     if (auto* render = w->GetSystem<engine::RenderSystem>()) {
-      engine::Vec2 size = render->ScreenSize();
-      j["output"] = {size.x, size.y};
+      j["output"] = {render->OutputWidth(), render->OutputHeight()};
     }
   }
   answer = j.dump();
@@ -156,6 +155,18 @@ EMSCRIPTEN_KEEPALIVE const char* tinyday_world_to_screen(float x, float y) {
     if (auto* render = w->GetSystem<engine::RenderSystem>()) {
       engine::Vec2 s = render->WorldToScreen({x, y});
       j = {s.x, s.y};
+    }
+  answer = j.dump();
+  return answer.c_str();
+}
+
+// A point given in an object's own units, in world units (a place on a hand).
+EMSCRIPTEN_KEEPALIVE const char* tinyday_transform_point(const char* path, float x, float y) {
+  nlohmann::json j = nullptr;
+  if (engine::World* w = CurrentWorld())
+    if (engine::GameObject* o = FindPath(*w, path)) {
+      engine::Vec2 p = o->TransformPoint({x, y});
+      j = {p.x, p.y};
     }
   answer = j.dump();
   return answer.c_str();

@@ -8,7 +8,8 @@
 #   tools/web.sh --build         build only
 # TINYDAY_WEB_CACHE (default ~/.cache/tinyday-web) holds the built dependencies.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+script=$(realpath "$0")
+cd "$(dirname "$script")/.."
 root=$PWD
 
 port=8080
@@ -57,7 +58,7 @@ if [[ $(wc -l <<<"$dscs") -ne ${#sources[@]} ]]; then
 fi
 
 # The recipe below is part of the key: change it and the dependencies rebuild.
-recipe=$(sed -n '/^# --- Dependencies/,/^# --- End of dependencies/p' "$0")
+recipe=$(sed -n '/^# --- Dependencies/,/^# --- End of dependencies/p' "$script")
 key=$( { dpkg-query -W -f='${Version}' emscripten; echo "$dscs"; echo "$recipe"; } | sha256sum | cut -c1-16)
 cache=${TINYDAY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tinyday-web}
 prefix=$cache/deps-$key

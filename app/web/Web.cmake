@@ -3,7 +3,8 @@
 # the in-memory file system at the paths the desktop build knows), and the
 # page around them, assembled into ${CMAKE_BINARY_DIR}/dist.
 add_executable(tinyday WebMain.cpp App.cpp)
-set_target_properties(tinyday PROPERTIES OUTPUT_NAME game SUFFIX .js)
+set_target_properties(tinyday PROPERTIES OUTPUT_NAME game SUFFIX .js
+  LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/runtime-helpers.json)
 target_include_directories(tinyday PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tinyday PRIVATE tinyday_app_options tinyday_game tinyday_engine_runtime SDL2::SDL2 nlohmann_json::nlohmann_json
   tinyday_warnings)
@@ -16,6 +17,9 @@ target_link_options(tinyday PRIVATE
   # No exit: main returns and the frame callback goes on.
   -sEXIT_RUNTIME=0
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
+  # SDL's audio asks for these runtime helpers by name (the compiler's own SDL
+  # port would have added them); in a file, as their names begin with "$".
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/runtime-helpers.json"
   "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString")
 
 set(webDist ${CMAKE_BINARY_DIR}/dist)

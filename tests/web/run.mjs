@@ -394,9 +394,10 @@ async function PlayLevel9FromSelect(page) {
   for (let delivery = 1; delivery <= 2; ++delivery) {
     await Touchable("gr1/Paper", 8);
     const paper = await W("gr1/Paper");
-    const hand = await W("gr1/Hand");
-    // The hand's open palm lies to its right.
-    await h.Drag(page, paper.page, await ToPage(hand.world[0] + 1.85 * 0.6, hand.world[1]), 0.6);
+    // The hand's open palm, in the hand's own units.
+    const palm = await page.evaluate(() => JSON.parse(Module.ccall("tinyday_transform_point", "string",
+                                                                   ["string", "number", "number"], ["gr1/Hand", 1.85, 0])));
+    await h.Drag(page, paper.page, await ToPage(palm[0], palm[1]), 0.6);
     await h.WaitFor(page, `piece ${delivery}`, async () => (await W(delivery === 1 ? "gr1/Hand/Piece1" : "gr1/Hand/Piece2")).active
                                                           || !(await W("gr1/Hand")).exists, 5);
   }
@@ -416,14 +417,12 @@ async function PlayLevel9FromSelect(page) {
     await h.TouchMove(page, [soap.page[0] + ((l[0] - soap.page[0]) * i) / 10, soap.page[1] + ((l[1] - soap.page[1]) * i) / 10]);
     await h.Sleep(30);
   }
-  // Rub: small moves over each hand for a little over 3 s of game time.
+  // The soap on each hand a little over 3 s, rubbing to and fro as a child does.
   for (const spot of [l, r]) {
-    const end = Date.now() + 3600;
-    let k = 0;
-    while (Date.now() < end) {
-      await h.TouchMove(page, [spot[0] + (k % 2 ? 6 : -6), spot[1]]);
-      await h.Sleep(50);
-      ++k;
+    const end = Date.now() + 3500;
+    for (let k = 0; Date.now() < end; ++k) {
+      await h.TouchMove(page, [spot[0] + (k % 2 ? 4 : -4), spot[1]]);
+      await h.Sleep(60);
     }
   }
   await h.WaitFor(page, "the tap wakes again", async () => (await W("gr2/Tap")).touchable, 6);
