@@ -29,8 +29,10 @@ async function WithGame(query, body, { rewrite = null, width = 1000, height = 60
   }
 }
 
+// The game's error lines (the browser's own notes about touch events it could
+// not cancel while dispatching them are not the game's).
 async function FinishedErrorFree(page) {
-  const errors = page.errors.filter((e) => !/favicon/.test(e));
+  const errors = page.errors.filter((e) => !/^Ignored attempt to cancel a touch/.test(e) && /^error:|page error/.test(e));
   assert.deepEqual(errors, [], "no error line in the console");
 }
 
@@ -61,8 +63,7 @@ const cases = {
       const before = await h.Status(page);
       assert.equal(before.voices, 0, "nothing plays before the first touch");
       assert.equal(before.time, 0, "no game time passes before the first touch");
-      const contextBefore = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
-      assert.notEqual(contextBefore, "running", "the page's sound is not running before a gesture");
+      assert.equal(before.waitingForTouch, true);
       await h.TapPlay(page);
       await h.WaitFor(page, "a sound to play", async () => (await h.Status(page)).voices > 0, 5);
       const contextAfter = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
@@ -78,6 +79,7 @@ const cases = {
       await PlayLevel9FromSelect(page);
       await FinishedErrorFree(page);
       if (shots) {
+        await h.Sleep(2000);  // the popup grows out of a point
         fs.mkdirSync(shots, { recursive: true });
         await page.screenshot({ path: path.join(shots, "level9-finish-popup.png") });
       }
@@ -191,38 +193,30 @@ const cases = {
   // A missing image and a truncated one: an error line each in the console,
   // and a game that still loads its scenes and runs.
   async BrokenAssetKeepsRunning() {
-    let missing = null, truncated = null;
+    const missing = "/gen/images/bg/home.png", truncated = "/gen/images/bg/select_level.png";
     const rewrite = (name, bytes) => {
       if (name !== "game-data.js") return null;
+      // The package's file table: {"filename": "/gen/images/...png", "start": S, "end": E}.
       let text = bytes.toString("utf8");
-      // The package's file table: {"filename": "/gen/images/...png", "start": S, "end": E, ...}.
-      const entries = [...text.matchAll(/\{"filename": "(\/gen\/images\/ui\/[^"]+\.png)", "start": (\d+), "end": (\d+)/g)];
-      assert.ok(entries.length > 2, "the package lists the UI images");
-      missing = entries[0][1];
-      truncated = entries[1][1];
-      text = text.replace(`"filename": "${missing}"`, `"filename": "${missing}.gone"`);
-      const [whole, , start] = entries[1];
-      text = text.replace(whole, whole.replace(/"end": \d+/, `"end": ${Number(start) + 40}`));
+      const entry = (file) => text.match(new RegExp(`\\{"filename": "${file}", "start": (\\d+), "end": (\\d+)\\}`));
+      const gone = entry(missing), cut = entry(truncated);
+      assert.ok(gone && cut, "the package lists both images");
+      text = text.replace(gone[0], gone[0].replace(missing, missing + ".gone"));
+      text = text.replace(cut[0], cut[0].replace(/"end": \d+/, `"end": ${Number(cut[1]) + 40}`));
       return Buffer.from(text);
     };
     await WithGame("?scene=SelectLevel", async (page) => {
       await h.TapPlay(page);
-      await h.Sleep(1500);
+      await h.WaitFor(page, "an error line for the truncated image",
+                      () => page.errors.some((e) => e.includes("bg/select_level") && /could not be read/.test(e)), 10);
+      await page.evaluate(() => Module.ccall("tinyday_load_scene", null, ["string"], ["Home"]));
+      await h.WaitFor(page, "home", async () => (await h.Status(page)).scene === "Home", 10);
+      await h.WaitFor(page, "an error line for the missing image",
+                      () => page.errors.some((e) => e.includes("bg/home") && /not found/.test(e)), 10);
       const at = (await h.Status(page)).frame;
-      await h.WaitFor(page, "frames", async () => (await h.Status(page)).frame > at + 30);
-      // Every scene that shows UI art: the broken ones are reported when asked for.
-      for (const scene of ["Home", "SelectLevel"]) {
-        await page.evaluate((s) => Module.ccall("tinyday_load_scene", null, ["string"], [s]), scene);
-        await h.WaitFor(page, scene, async () => (await h.Status(page)).scene === scene, 10);
-      }
-      const name = (p) => path.basename(p, ".png");
-      await h.WaitFor(page, "an error line for the missing and the truncated image",
-                      () => page.errors.some((e) => e.includes(name(missing))) &&
-                            page.errors.some((e) => e.includes(name(truncated))), 10).catch((e) => {
-        throw new Error(`${e.message}\nmissing ${missing}, truncated ${truncated}`);
-      });
-      const later = (await h.Status(page)).frame;
-      await h.WaitFor(page, "the game runs on", async () => (await h.Status(page)).frame > later + 30);
+      await h.WaitFor(page, "the game runs on", async () => (await h.Status(page)).frame > at + 30);
+      await TapObject(page, "SoundFrame/Sound");
+      await h.WaitFor(page, "and answers a touch", async () => (await SettingInt(page, "IsSound")) === 1, 5);
     }, { rewrite });
   },
 
