@@ -45,10 +45,15 @@ export NODE_PATH=/usr/share/nodejs
 
 # --- Source packages: the same mirror and suites as the binary ones, as deb-src.
 sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d)
-srcList=/etc/apt/sources.list.d/tinyday-web-src.sources
-if ! grep -rqs "^Types:.*deb-src" /etc/apt/sources.list.d/ && ! grep -qs "^deb-src" /etc/apt/sources.list; then
-  echo "web: adding the deb-src lines of Debian's mirror to $srcList"
-  awk '/^Types:/ { $0 = "Types: deb-src" } { print }' /etc/apt/sources.list.d/debian.sources > "$srcList"
+if ! grep -rqs "^Types:.*deb-src" /etc/apt/sources.list.d/ && ! grep -rqs "^deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+    srcList=/etc/apt/sources.list.d/tinyday-web-src.sources
+    awk '/^Types:/ { $0 = "Types: deb-src" } { print }' /etc/apt/sources.list.d/debian.sources > "$srcList"
+  else  # a one-line-style list (debootstrap writes one)
+    srcList=/etc/apt/sources.list.d/tinyday-web-src.list
+    grep -h "^deb " /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed 's/^deb /deb-src /' > "$srcList"
+  fi
+  echo "web: added the deb-src lines of Debian's mirror in $srcList"
   apt-get update -q
 fi
 dscs=$(apt-get source --print-uris "${sources[@]}" | grep -o "'[^']*\.dsc'" | tr -d "'" | sed 's|.*/||' | sort)

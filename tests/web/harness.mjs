@@ -51,7 +51,7 @@ export async function Launch({ width = 1000, height = 600, scale = 1, profile = 
   const args = [
     "--headless=new", "--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
     "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-    "--disable-quic", "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+    "--disable-quic", "--disable-dev-shm-usage", "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
     "--disable-backgrounding-occluded-windows", "--autoplay-policy=user-gesture-required",
     `--window-size=${width},${height}`,
   ];

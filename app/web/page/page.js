@@ -74,7 +74,18 @@
   play.addEventListener("pointerdown", FirstTouch);
   play.addEventListener("touchstart", FirstTouch, { passive: false });
 
-  document.addEventListener("visibilitychange", TellVisibility);
+  // A browser may suspend the page's sound again (a locked tablet does):
+  // every later touch wakes it, so no prompt after it goes unheard.
+  function WakeSound() {
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === "suspended") audio.resume().catch(() => {});
+  }
+  for (const type of ["touchstart", "pointerdown", "keydown"]) document.addEventListener(type, WakeSound, true);
+
+  document.addEventListener("visibilitychange", () => {
+    TellVisibility();
+    if (!document.hidden) WakeSound();
+  });
   window.matchMedia("(orientation: portrait)").addEventListener("change", TellVisibility);
 
   // The back gesture: one page of history of our own, put back each time the
