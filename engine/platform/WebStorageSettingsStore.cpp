@@ -101,8 +101,10 @@ std::int32_t WebStorageSettingsStore::GetInt(std::string_view key, std::int32_t 
   if (!stored) return def;
   std::int32_t value = 0;
   if (ParseInt(stored.get(), value)) return value;
-  Log::Error("settings: the stored \"" + std::string(key) + "\" is not a whole number (\"" + stored.get() +
-             "\"); the default is used");
+  // Said once a visit for each key: the game reads some keys every frame.
+  if (toldBroken.insert(std::string(key)).second)
+    Log::Error("settings: the stored \"" + std::string(key) + "\" is not a whole number (\"" + stored.get() +
+               "\"); the default is used");
   return def;
 }
 

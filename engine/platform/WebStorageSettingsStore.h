@@ -13,6 +13,7 @@
 // write the quota turns down) and an entry that does not read as what it
 // should hold each give an error line; the store then answers from memory for
 // the run, so the game runs on from its defaults and its own writes.
+#include <set>
 #include <string>
 
 #include "engine/platform/MemorySettingsStore.h"
@@ -44,6 +45,7 @@ class WebStorageSettingsStore final : public SettingsStore {
   // A refused store's values, and the keys whose write the browser turned
   // down (the whole key, from then on): the run reads back what it wrote.
   MemorySettingsStore memory;
+  std::set<std::string, std::less<>> toldBroken;  // keys whose broken value was reported
 };
 
 }  // namespace engine

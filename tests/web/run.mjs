@@ -46,6 +46,10 @@ const cases = {
       const status = await h.Status(page);
       assert.equal(status.scene, "Home");
       assert.equal(status.waitingForTouch, true, "the game waits for the first touch");
+      if (shots) {
+        fs.mkdirSync(shots, { recursive: true });
+        await page.screenshot({ path: path.join(shots, "first-frame-play-picture.png") });
+      }
       await h.TapPlay(page);
       const at = (await h.Status(page)).frame;
       await h.WaitFor(page, "frames", async () => (await h.Status(page)).frame > at + 30);
@@ -136,6 +140,17 @@ const cases = {
       assert.equal(await SettingInt(page, "IsSound"), 0, "the default holds");
       const at = (await h.Status(page)).frame;
       await h.WaitFor(page, "frames", async () => (await h.Status(page)).frame > at + 30);
+    });
+    // Full: the browser turns a write down; the value holds for this visit.
+    await WithGame("?scene=Home", async (page) => {
+      await h.TapPlay(page);
+      await page.evaluate(() => {
+        Storage.prototype.setItem = function () { throw new DOMException("the quota is used up", "QuotaExceededError"); };
+      });
+      await TapObject(page, "SoundFrame/Sound");
+      await h.WaitFor(page, "the error line", () => page.errors.some((e) => /did not keep "IsSound".*QuotaExceeded/.test(e)), 5);
+      assert.equal(await SettingInt(page, "IsSound"), 1, "the visit reads back its own write");
+      assert.equal(await page.evaluate(() => localStorage.getItem("tinyday/settings/i/IsSound")), null);
     });
     // Refused: the page's localStorage throws, as in a locked-down private window.
     await WithGame("?scene=Home", async (page) => {
@@ -266,6 +281,11 @@ const cases = {
         assert.equal(size.h, Math.floor(size.cssH * size.dpr));
         const status = await h.Status(page);
         assert.deepEqual(status.output, [size.w, size.h], `${label}: the game draws the whole canvas`);
+        // A finger lands where the picture shows the button, at this shape and density.
+        const sound = await SettingInt(page, "IsSound");
+        await TapObject(page, "SoundFrame/Sound");
+        await h.WaitFor(page, `${label}: the sound button answers the finger`,
+                        async () => (await SettingInt(page, "IsSound")) === 1 - sound, 5);
         if (shots) {
           fs.mkdirSync(shots, { recursive: true });
           await page.screenshot({ path: path.join(shots, `home-${label}.png`) });
