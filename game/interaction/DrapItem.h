@@ -1,5 +1,5 @@
 #pragma once
-// Makes its object draggable by the child's finger. DrapItem owns the drag
+// DrapItem: makes its object draggable by the child's finger. It owns the drag
 // itself (pick-up, following, draw order, hints, shadow, drag effect and sound,
 // tilt, sprite swap, closed eyes, the trip home after a release elsewhere); it
 // never decides success. The level script on the same object does, in its
@@ -17,6 +17,15 @@
 // A rub tool (its Help1 carries a RubHint) let go on the surface it rubs stays
 // there and rubs by itself (RubDrop) instead of going home: still "dragged"
 // in the table above, with its touch area on, so the child may take it again.
+//
+// Frame order (touch -> fixed step -> update), and why a drop lands one frame
+// after the touch that brings the item there: the touch handlers run first
+// (OnMouseDown picks the item up), then the fixed steps with their trigger
+// contacts, then Update, where the item follows the finger. So the place the
+// item takes in this frame's Update meets the target in the next frame's
+// fixed step, where the level script's OnTriggerEnter2D calls StopMove; a
+// release is handled in Update, after that frame's contacts, so a script that
+// catches the item on its target sees it before it is sent home.
 //
 // MyDrag is the same item under the name level 10's free-play toys use: it
 // differs only in SetPosDefault_NotMoveEff, which leaves the scale a script

@@ -198,26 +198,18 @@ TEST_F(Calls, TweensReachTheirTargetFreezeAndDieWithTheirObject) {
   EXPECT_EQ(completions, 2);  // dropped silently with its object
 }
 
-TEST_F(Calls, EasesStartAndEndWhereTheyShould) {
-  for (engine::Ease e : {engine::Ease::Linear, engine::Ease::OutQuad, engine::Ease::InQuad, engine::Ease::OutBounce,
-                         engine::Ease::InBounce, engine::Ease::InOutQuad}) {
-    EXPECT_NEAR(engine::Evaluate(e, 0.f), 0.f, 1e-5);
-    EXPECT_NEAR(engine::Evaluate(e, 1.f), 1.f, 1e-5);
+// Every ease a scene can name starts at 0 and ends at 1, so a tween lands
+// exactly on its target whatever the scene chose.
+TEST_F(Calls, EveryNamedEaseStartsAndEndsWhereItShould) {
+  engine::RegisterEaseNames();
+  ASSERT_FALSE(engine::EnumNames<engine::Ease>::names.empty());
+  for (auto& [name, value] : engine::EnumNames<engine::Ease>::names) {
+    const auto e = static_cast<engine::Ease>(value);
+    EXPECT_NEAR(engine::Evaluate(e, 0.f), 0.f, 1e-5) << name;
+    EXPECT_NEAR(engine::Evaluate(e, 1.f), 1.f, 1e-5) << name;
   }
   EXPECT_GT(engine::Evaluate(engine::Ease::OutQuad, 0.5f), 0.5f);
   EXPECT_LT(engine::Evaluate(engine::Ease::InBounce, 0.5f), 0.5f);
-}
-
-// Scene files name eases; the tween module owns the names.
-TEST_F(Calls, EaseNamesComeFromTheTweenModule) {
-  engine::EnumNames<engine::Ease>::names.clear();
-  engine::RegisterEaseNames();
-  std::vector<std::string> names;
-  for (auto& [name, value] : engine::EnumNames<engine::Ease>::names) {
-    names.push_back(name);
-  }
-  EXPECT_EQ(names, (std::vector<std::string>{"OutQuad", "Linear", "InQuad", "InOutQuad", "OutBounce", "InBounce",
-                                             "OutBack"}));
 }
 
 TEST(RandomSource, RangesAndSeeding) {
