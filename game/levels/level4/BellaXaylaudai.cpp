@@ -126,49 +126,40 @@ void BellaXaylaudai::Update() {
 
 void BellaXaylaudai::ShowPopup() { SetActiveIfThere(Popup, true); }
 
-void BellaXaylaudai::ShowThinkCo1() {
-  SetActiveIfThere(ThinkCo1, true);
-  Invoke(&BellaXaylaudai::ActiveCo1, 1.f);
+// Bella's two flags (1 and 3; Justin plants 2) are one step written once,
+// given her thought, the flag, where it stands on the castle, her planting
+// pose and what follows.
+void BellaXaylaudai::ShowThinkFlag(engine::ObjectRef& think, void (BellaXaylaudai::*wake)()) {
+  SetActiveIfThere(think, true);
+  Invoke(wake, 1.f);
 }
 
-void BellaXaylaudai::ActiveCo1() { ActivateNext(Co1); }
-
-void BellaXaylaudai::RunCamCo1() {
-  DestroyIfThere(ThinkCo1);
-  State(5);
+void BellaXaylaudai::RunCamFlag(engine::ObjectRef& think, int plantState) {
+  DestroyIfThere(think);
+  State(plantState);
 }
 
-void BellaXaylaudai::ShowCo1TrenLaudai() { SetActiveIfThere(CoTrenLaudai1, true); }
-
-void BellaXaylaudai::DoneCamCo1() {
+void BellaXaylaudai::DoneCamFlag(engine::ObjectRef& onCastle, void (BellaXaylaudai::*then)()) {
   Smile();
-  Effect(CoTrenLaudai1.Get());
-  Invoke(&BellaXaylaudai::JustinShowThinkCamco, 2.f);
+  Effect(onCastle.Get());
+  Invoke(then, 2.f);
 }
+
+void BellaXaylaudai::ShowThinkCo1() { ShowThinkFlag(ThinkCo1, &BellaXaylaudai::ActiveCo1); }
+void BellaXaylaudai::ActiveCo1() { ActivateNext(Co1); }
+void BellaXaylaudai::RunCamCo1() { RunCamFlag(ThinkCo1, 5); }
+void BellaXaylaudai::ShowCo1TrenLaudai() { SetActiveIfThere(CoTrenLaudai1, true); }
+void BellaXaylaudai::DoneCamCo1() { DoneCamFlag(CoTrenLaudai1, &BellaXaylaudai::JustinShowThinkCamco); }
 
 void BellaXaylaudai::JustinShowThinkCamco() {
   if (JustinChoiLaudaicat* j = justin.Get()) j->ShowThinkCo();
 }
 
-void BellaXaylaudai::ShowThinkCo3() {
-  SetActiveIfThere(ThinkCo3, true);
-  Invoke(&BellaXaylaudai::ActiveCo3, 1.f);
-}
-
+void BellaXaylaudai::ShowThinkCo3() { ShowThinkFlag(ThinkCo3, &BellaXaylaudai::ActiveCo3); }
 void BellaXaylaudai::ActiveCo3() { ActivateNext(Co3); }
-
-void BellaXaylaudai::RunCamCo3() {
-  DestroyIfThere(ThinkCo3);
-  State(6);
-}
-
+void BellaXaylaudai::RunCamCo3() { RunCamFlag(ThinkCo3, 6); }
 void BellaXaylaudai::ShowCo3TrenLaudai() { SetActiveIfThere(CoTrenLaudai3, true); }
-
-void BellaXaylaudai::DoneCamCo3() {
-  Smile();
-  Effect(CoTrenLaudai3.Get());
-  Invoke(&BellaXaylaudai::Finish, 2.f);
-}
+void BellaXaylaudai::DoneCamCo3() { DoneCamFlag(CoTrenLaudai3, &BellaXaylaudai::Finish); }
 
 void BellaXaylaudai::Finish() {
   if (FinishScreen* finish = finishsc.Get()) finish->Finish();

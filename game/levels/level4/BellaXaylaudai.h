@@ -85,6 +85,9 @@ class BellaXaylaudai : public engine::Component {
   static void Reflect(engine::TypeBuilder<BellaXaylaudai>& t);
 
  private:
+  void ShowThinkFlag(engine::ObjectRef& think, void (BellaXaylaudai::*wake)());
+  void RunCamFlag(engine::ObjectRef& think, int plantState);
+  void DoneCamFlag(engine::ObjectRef& onCastle, void (BellaXaylaudai::*then)());
   void Smile();
   void State(int state);
   void Effect(engine::GameObject* place);
