@@ -18,6 +18,7 @@ packages=(
   librsvg2-bin pngquant sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
   festival festvox-us-slt-hts fonts-quicksand fonts-dejavu-core
   xvfb xdotool imagemagick
+  clang libclang-rt-14-dev  # libFuzzer and its sanitizer runtimes: tools/test.sh --fuzz
 )
 # A machine that already has npm (Node.js from another source bundles it) keeps
 # its own: Debian's npm conflicts with such a Node.js.
