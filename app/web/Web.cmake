@@ -9,6 +9,7 @@ target_include_directories(tinyday PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tinyday PRIVATE tinyday_app_options tinyday_game tinyday_engine_runtime SDL2::SDL2 nlohmann_json::nlohmann_json
   tinyday_warnings)
 # Where game.data puts the generated and the hand-written assets.
+target_compile_definitions(tinyday PRIVATE TINYDAY_CONFIG_PROFILE="${TINYDAY_CONFIG_PROFILE}")
 target_compile_definitions(tinyday PRIVATE TINYDAY_VERSION="${PROJECT_VERSION}" TINYDAY_GENERATED_ASSETS="/gen"
   TINYDAY_SOURCE_ASSETS="/assets")
 target_link_options(tinyday PRIVATE
