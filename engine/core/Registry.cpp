@@ -129,6 +129,10 @@ void detail::ReportMissingRegistration(const char* cppName) {
   Log::Error(std::string("registry: base type is not registered yet: ") + cppName);
 }
 
+void detail::ReportNotAReference(const std::string& typeName, const std::string& fieldName) {
+  Log::Error("registry: " + typeName + "." + fieldName + " is marked required but holds no reference");
+}
+
 // ---------------------------------------------------------------- arguments
 
 bool ConvertArg(const Arg& arg, ArgKind kind, Arg& out) {

@@ -70,6 +70,12 @@ struct FieldInfo {
   std::string receiverField;
   std::function<std::vector<std::string>(const Component&)> methodNames;
   std::function<GameObject*(const Component&)> asObject;  // set on object-reference fields
+  // Set on reference fields (and lists of them): whether the field names
+  // something (a list: every entry does).
+  std::function<bool(const Component&)> isSet;
+  // A reference the component's step cannot do without: the checker faults a
+  // scene that leaves it unset, instead of a step that stalls in silence.
+  bool required = false;
   std::function<const struct EventList*(const Component&)> asEvents;  // set on event-list fields
 };
 
@@ -117,6 +123,8 @@ template <class T> T FromArg(const Arg& a) {
 }
 
 void ReportMissingRegistration(const char* cppName);
+// Required() on a field that holds no reference: a registration mistake.
+void ReportNotAReference(const std::string& typeName, const std::string& fieldName);
 }  // namespace detail
 
 // Numbers from files, refused (false) when the target type cannot hold them
@@ -225,7 +233,25 @@ class TypeBuilder {
       f.asEvents = [member](const Component& c) -> const EventList* { return &(static_cast<const C&>(c).*member); };
     if constexpr (std::is_same_v<T, ObjectRef>)
       f.asObject = [member](const Component& c) -> GameObject* { return (static_cast<const C&>(c).*member).Get(); };
+    if constexpr (IsRef<T>::value)
+      f.isSet = [member](const Component& c) { return (static_cast<const C&>(c).*member).Get() != nullptr; };
+    if constexpr (IsRefVector<T>::value)
+      f.isSet = [member](const Component& c) {
+        const T& v = static_cast<const C&>(c).*member;
+        for (const auto& r : v)
+          if (!r.Get()) return false;
+        return !v.empty();
+      };
     info.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Marks the field just declared (a reference, or a list of them) as one the
+  // component cannot work without: `t.Field("Door", &DonHocsinh::Door).Required();`
+  TypeBuilder& Required() {
+    FieldInfo& f = info.fields.back();
+    if (!f.isSet) detail::ReportNotAReference(info.name, f.name);
+    f.required = true;
     return *this;
   }
 

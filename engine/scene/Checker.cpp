@@ -25,13 +25,16 @@ bool HasMethod(const GameObject& o, const std::string& method, const std::string
   return false;
 }
 
-void CheckObject(const GameObject& o, const std::string& label, std::vector<std::string>& faults,
+// `requiredSet`: a scene must set every required reference; a template may
+// leave one for the scene that places it to set.
+void CheckObject(const GameObject& o, const std::string& label, bool requiredSet, std::vector<std::string>& faults,
                  std::vector<std::string>* reports) {
   std::string path = label + ": " + PathOf(o);
   for (auto& c : o.Components()) {
     const TypeInfo& type = c->Type();
     for (const FieldInfo& f : type.fields) {
       std::string where = path + ": " + type.name + "." + f.name;
+      if (requiredSet && f.required && !f.isSet(*c)) faults.push_back(where + ": required, not set");
       if (f.namesMethod) {
         const GameObject* receiver = &o;
         if (!f.receiverField.empty()) {
@@ -63,13 +66,13 @@ void CheckObject(const GameObject& o, const std::string& label, std::vector<std:
     for (auto& report : Reports()) report(o, told);
     for (auto& r : told) reports->push_back(label + ": " + r);
   }
-  for (auto* child : o.Children()) CheckObject(*child, label, faults, reports);
+  for (auto* child : o.Children()) CheckObject(*child, label, requiredSet, faults, reports);
 }
 
-std::vector<std::string> CheckBuilt(World& world, BuildResult r, const std::string& label,
+std::vector<std::string> CheckBuilt(World& world, BuildResult r, const std::string& label, bool requiredSet,
                                     std::vector<std::string>* reports) {
   std::vector<std::string> faults = std::move(r.errors);
-  for (auto* root : r.roots) CheckObject(*root, label, faults, reports);
+  for (auto* root : r.roots) CheckObject(*root, label, requiredSet, faults, reports);
   for (auto* root : r.roots) world.DiscardDormant(root);
   return faults;
 }
@@ -87,13 +90,13 @@ void AddAssetCheck(AssetCheck check) { AssetChecks().push_back(std::move(check))
 std::vector<std::string> CheckScene(const std::string& sceneName, std::vector<std::string>* reports) {
   CheckingBuilds checking;
   World world;
-  return CheckBuilt(world, BuildScene(world, sceneName), "scenes/" + sceneName + ".json", reports);
+  return CheckBuilt(world, BuildScene(world, sceneName), "scenes/" + sceneName + ".json", true, reports);
 }
 
 std::vector<std::string> CheckTemplate(const std::string& templateName, std::vector<std::string>* reports) {
   CheckingBuilds checking;
   World world;
-  return CheckBuilt(world, BuildTemplate(world, templateName, nullptr), "templates/" + templateName + ".json",
+  return CheckBuilt(world, BuildTemplate(world, templateName, nullptr), "templates/" + templateName + ".json", false,
                     reports);
 }
 
@@ -101,7 +104,7 @@ std::vector<std::string> CheckSceneText(const std::string& text, const std::stri
                                         std::vector<std::string>* reports) {
   CheckingBuilds checking;
   World world;
-  return CheckBuilt(world, BuildSceneFromText(world, text, label), label, reports);
+  return CheckBuilt(world, BuildSceneFromText(world, text, label), label, true, reports);
 }
 
 int CheckAllAssets() {

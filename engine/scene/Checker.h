@@ -2,7 +2,7 @@
 // The scene checker: builds every scene and template without waking anything
 // and reports each unknown type or field, wrong kind, unresolved reference and
 // call by name (event lists, method-name fields, animation events) that names
-// no registered method.
+// no registered method, and in a scene each required reference left unset.
 #include <functional>
 #include <string>
 #include <vector>

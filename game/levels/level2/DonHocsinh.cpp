@@ -1,5 +1,6 @@
 #include "game/levels/level2/DonHocsinh.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -63,7 +64,12 @@ void DonHocsinh::BusMoveDone() {
 void DonHocsinh::Board(engine::ObjectRef& child, const engine::ObjectRef& seat, void (DonHocsinh::*done)()) {
   engine::GameObject* walker = child.Get();
   engine::GameObject* door = Door.Get();
-  if (!walker || !seat.Get() || !door) return;
+  if (!walker || !seat.Get() || !door) {
+    // The checker faults a scene without them; this is the same said at run time.
+    engine::Log::Error(std::string("DonHocsinh: no one can board: ") +
+                       (!walker ? "the child" : !seat.Get() ? "the child's seat" : "the bus's Door") + " is not set");
+    return;
+  }
   SetColliderEnabled(*walker, false);
   std::vector<engine::SpriteRenderer*> sprites = DrawInFrontOfBus(*walker);
   SetAnimatorEnabled(*walker, true);
@@ -136,16 +142,16 @@ void DonHocsinh::MoveBusNextDone() {
 
 void DonHocsinh::Reflect(engine::TypeBuilder<DonHocsinh>& t) {
   t.Field("Camera", &DonHocsinh::Camera);
-  t.Field("Bus", &DonHocsinh::Bus);
-  t.Field("Ivy", &DonHocsinh::Ivy);
-  t.Field("Bella", &DonHocsinh::Bella);
-  t.Field("Justin", &DonHocsinh::Justin);
-  t.Field("IvyInBus", &DonHocsinh::IvyInBus);
-  t.Field("BellaInBus", &DonHocsinh::BellaInBus);
-  t.Field("JustinInBus", &DonHocsinh::JustinInBus);
-  t.Field("Gr2", &DonHocsinh::Gr2);
+  t.Field("Bus", &DonHocsinh::Bus).Required();
+  t.Field("Ivy", &DonHocsinh::Ivy).Required();
+  t.Field("Bella", &DonHocsinh::Bella).Required();
+  t.Field("Justin", &DonHocsinh::Justin).Required();
+  t.Field("IvyInBus", &DonHocsinh::IvyInBus).Required();
+  t.Field("BellaInBus", &DonHocsinh::BellaInBus).Required();
+  t.Field("JustinInBus", &DonHocsinh::JustinInBus).Required();
+  t.Field("Gr2", &DonHocsinh::Gr2).Required();
   t.Field("Gr1", &DonHocsinh::Gr1);
-  t.Field("Door", &DonHocsinh::Door);
+  t.Field("Door", &DonHocsinh::Door).Required();
   t.Field("audioBusMove", &DonHocsinh::audioBusMove);
   t.Field("soundplay", &DonHocsinh::soundplay);
   t.Field("effManager", &DonHocsinh::effManager);

@@ -1,5 +1,8 @@
 #include "game/levels/level2/Lv2Groups.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "game/base/Guarded.h"
@@ -23,9 +26,14 @@ constexpr float kNextGroupAfter = 2.5f;
 const engine::Vec2 kAtSchool{11.8f, 0};
 constexpr float kFirstOffAfter = 0.3f;
 constexpr float kNextOffAfter = 0.7f;
-constexpr float kWalkSeconds = 2.2f;
+// One pace for all three along the pavement, so the last one off (Ivy, with
+// the shortest way) is at the school about 3 s after the group starts.
+constexpr float kWalkSpeed = 1.6f;
+constexpr float kShortestWalk = 0.5f;
 constexpr int kWalking = 1;
-constexpr float kFinishAfter = 4.f;
+constexpr int kHappyAtSchool = 2;
+// The finish popup opens this long after the last child reaches the school.
+constexpr float kFinishAfterArrival = 1.f;
 }  // namespace
 
 void lv2_gr3::Start() {
@@ -107,7 +115,6 @@ void lv2_gr5::Start() {
   if (auto* camera = Cam.Get()) camera->SetLocalPosition(kAtSchool);
   SetActiveIfThere(Door, true);
   for (int i = 0; i < 3; ++i) Invoke(&lv2_gr5::GetOff, kFirstOffAfter + kNextOffAfter * i);
-  Invoke(&lv2_gr5::Finish, kFinishAfter);
 }
 
 void lv2_gr5::GetOff() {
@@ -119,14 +126,28 @@ void lv2_gr5::GetOff() {
   engine::GameObject* c = child->Get();
   engine::GameObject* m = mark->Get();
   engine::GameObject* door = Door.Get();
-  if (!c || !m || !door) return;
+  if (!c || !m || !door) {
+    engine::Log::Error("lv2_gr5: a child cannot get off: its seat, its place at the school or the Door is not set");
+    Arrived();  // the level still ends
+    return;
+  }
   // Out of the window and into the doorway: from here on the child is drawn
   // in front of the bus, never behind its body.
   c->SetPosition(door->Position());
   DrawInFrontOfBus(*c);
   SetAnimatorState(*c, kWalking);
-  engine::Tween::Move(*c, m->Position(), kWalkSeconds).SetEase(engine::Ease::Linear);
-  engine::Tween::Scale(*c, m->LocalScale(), kWalkSeconds).SetEase(engine::Ease::Linear);
+  const float seconds = std::max(engine::Vec2::Distance(c->Position(), m->Position()) / kWalkSpeed, kShortestWalk);
+  engine::Tween::Scale(*c, m->LocalScale(), seconds).SetEase(engine::Ease::Linear);
+  engine::Tween::Move(*c, m->Position(), seconds)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete(Guarded(*this, [id = c->Id()](lv2_gr5& me) {
+        if (engine::GameObject* child = me.GetWorld().Find(id)) SetAnimatorState(*child, kHappyAtSchool);
+        me.Arrived();
+      }));
+}
+
+void lv2_gr5::Arrived() {
+  if (++arrived == 3) Invoke(&lv2_gr5::Finish, kFinishAfterArrival);
 }
 
 void lv2_gr5::Finish() {
@@ -135,14 +156,14 @@ void lv2_gr5::Finish() {
 
 void lv2_gr5::Reflect(engine::TypeBuilder<lv2_gr5>& t) {
   t.Field("Cam", &lv2_gr5::Cam);
-  t.Field("IvyInBus", &lv2_gr5::IvyInBus);
-  t.Field("BellaInBus", &lv2_gr5::BellaInBus);
-  t.Field("JustinInBus", &lv2_gr5::JustinInBus);
-  t.Field("IvyInSchool", &lv2_gr5::IvyInSchool);
-  t.Field("BellaInSchool", &lv2_gr5::BellaInSchool);
-  t.Field("JustinInSchool", &lv2_gr5::JustinInSchool);
-  t.Field("Door", &lv2_gr5::Door);
-  t.Field("finishsc", &lv2_gr5::finishsc);
+  t.Field("IvyInBus", &lv2_gr5::IvyInBus).Required();
+  t.Field("BellaInBus", &lv2_gr5::BellaInBus).Required();
+  t.Field("JustinInBus", &lv2_gr5::JustinInBus).Required();
+  t.Field("IvyInSchool", &lv2_gr5::IvyInSchool).Required();
+  t.Field("BellaInSchool", &lv2_gr5::BellaInSchool).Required();
+  t.Field("JustinInSchool", &lv2_gr5::JustinInSchool).Required();
+  t.Field("Door", &lv2_gr5::Door).Required();
+  t.Field("finishsc", &lv2_gr5::finishsc).Required();
   t.Method("GetOff", &lv2_gr5::GetOff);
   t.Method("Finish", &lv2_gr5::Finish);
 }

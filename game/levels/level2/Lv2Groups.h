@@ -58,8 +58,9 @@ class MoDayantoan : public engine::Component {
 
 // Group 5: the bus door opens and the children get off one by one, the one
 // nearest the door first: each leaves its window, stands in the doorway in
-// front of the bus body, walking, and goes to its place at the school (linear,
-// all there within the group's 4 s); the finish popup opens 4 s after the start.
+// front of the bus body, walking, and goes along the pavement to its place at
+// the school at one pace (all there about 3 s after the start); the finish
+// popup opens 1 s after the last one arrives.
 class lv2_gr5 : public engine::Component {
  public:
   engine::ObjectRef Cam;
@@ -74,7 +75,9 @@ class lv2_gr5 : public engine::Component {
   static void Reflect(engine::TypeBuilder<lv2_gr5>& t);
 
  private:
+  void Arrived();
   int gotOff = 0;
+  int arrived = 0;
 };
 
 }  // namespace game

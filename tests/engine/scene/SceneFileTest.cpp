@@ -51,10 +51,23 @@ struct Door : engine::Component {
   }
 };
 
+// A component that cannot work without its `door`; `spare` it can.
+struct Latch : engine::Component {
+  engine::ObjectRef door;
+  std::vector<engine::Ref<Door>> doors;
+  engine::ObjectRef spare;
+  static void Reflect(engine::TypeBuilder<Latch>& t) {
+    t.Field("door", &Latch::door).Required();
+    t.Field("doors", &Latch::doors).Required();
+    t.Field("spare", &Latch::spare);
+  }
+};
+
 class SceneFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Registry::Register<Door>("Door");
+    engine::Registry::Register<Latch>("Latch");
     engine::RegisterEnum<Mood>({{"Happy", Mood::Happy}, {"Sad", Mood::Sad}});
     root = fs::temp_directory_path() / ("tinyday-scene-" + std::to_string(::getpid()));
     fs::create_directories(root / "scenes");
@@ -156,6 +169,26 @@ TEST_F(SceneFiles, CheckerNamesFilePathAndFaultOfMisspeltCalls) {
       {"type": "Door", "receiver": "A", "handler": "Open", "onOpen": [{"target": "A:Door", "method": "Open"}]}]}]})",
                                      "ok.json")
                   .empty());
+}
+
+TEST_F(SceneFiles, CheckerFaultsARequiredReferenceLeftUnsetInAScene) {
+  auto faults = engine::CheckSceneText(R"({"objects": [
+      {"name": "A", "components": [{"type": "Latch", "doors": ["B:Door"]}]},
+      {"name": "B", "components": [{"type": "Door"}, {"type": "Latch", "door": "A", "doors": ["B:Door", "Nobody"]}]}]})",
+                                       "scenes/Test.json");
+  auto said = [&](const std::string& fragment) {
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(fragment) != std::string::npos; });
+  };
+  EXPECT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(said("scenes/Test.json: A: Latch.door: required, not set"));
+  EXPECT_TRUE(said("scenes/Test.json: B: Latch.doors: required, not set")) << "a list with an entry that names nothing";
+  EXPECT_TRUE(said("Nobody")) << "and the loader names that entry";
+
+  // Set, it is no fault; a template may leave it for the scene that places it.
+  EXPECT_TRUE(engine::CheckSceneText(R"({"objects": [{"name": "A", "components": [{"type": "Door"},
+      {"type": "Latch", "door": "A", "doors": ["A:Door"]}]}]})", "ok.json").empty());
+  Write("templates/LooseLatch.json", R"({"name": "L", "components": [{"type": "Latch"}]})");
+  EXPECT_TRUE(engine::CheckTemplate("LooseLatch").empty());
 }
 
 TEST_F(SceneFiles, TemplateCyclesFanOutAndDeepFilesStopWithTheirReason) {

@@ -107,13 +107,26 @@ TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
   Step("the shape popup opens", [&] { return On("gr2/PopupXephinh"); }, 1);
   game.RunSeconds(1.2f);
   Snapshot("the shapes to place");
-  for (int i = 0; i < 4; ++i) {
+  auto place = [&](int i) {
     const std::string n = std::to_string(i);
     // The outline goes when its shape arrives: aim at where it is, not at it.
-    const engine::Vec2 place = Get("gr2/PopupXephinh/Panel/Place" + n).Position();
-    Drag(Get("gr2/PopupXephinh/Panel/Shape" + n), place, 0.8f);
+    const engine::Vec2 outline = Get("gr2/PopupXephinh/Panel/Place" + n).Position();
+    Drag(Get("gr2/PopupXephinh/Panel/Shape" + n), outline, 0.8f);
     Hold(0.3f);
-  }
+  };
+  place(0);
+  place(1);
+  // Closed halfway, as any board may be: the icon waits again, and the
+  // board opens again as it was left.
+  Tap(Get("gr2/PopupXephinh/Panel/Close"));
+  Step("the shape popup closes early", [&] { return !On("gr2/PopupXephinh") && Touchable(icon); }, 1.5f);
+  EXPECT_FALSE(On("gr3"));
+  Tap(icon);
+  Step("the shape popup opens again", [&] { return On("gr2/PopupXephinh"); }, 1);
+  game.RunSeconds(1.2f);
+  EXPECT_FALSE(Exists("gr2/PopupXephinh/Panel/Place0")) << "a placed shape stays placed";
+  place(2);
+  place(3);
   Step("the drive to school", [&] { return On("gr3"); }, 6);
   EXPECT_FALSE(Exists("gr2"));
   game.RunFrames(1);  // the group puts the camera in place when it starts
@@ -148,7 +161,20 @@ TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
       else EXPECT_LT(engine::Vec2::Distance(at, seats[j]), 0.01f) << offOrder[j] << " still seated";
     }
   }
-  EXPECT_NEAR(FinishPopupShows(5) - At("the walk into school"), 4.0, 0.1);
+  // All three along the pavement to the school, never out into the road;
+  // the finish popup 1 s after the last one is there.
+  const float pavementBelow = Get("gr5/JustinInSchool").Position().y - 0.3f;
+  auto atSchool = [&] {
+    for (const char* who : offOrder) {
+      const engine::Vec2 at = Get(std::string("gr5/Bus5/") + who + "InBus").Position();
+      EXPECT_GT(at.y, pavementBelow) << who << " walks in the road";
+      if (engine::Vec2::Distance(at, Get(std::string("gr5/") + who + "InSchool").Position()) > 1e-3f) return false;
+    }
+    return true;
+  };
+  Step("everyone is at the school", atSchool, 3);
+  EXPECT_NEAR(At("everyone is at the school") - At("the walk into school"), 3.0, 0.15);
+  EXPECT_NEAR(FinishPopupShows(2) - At("everyone is at the school"), 1.0, 0.05);
 }
 
 }  // namespace
