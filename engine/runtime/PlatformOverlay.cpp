@@ -20,6 +20,8 @@ namespace {
 constexpr Color kAdInk{1, 1, 1, 1};
 constexpr Color kBannerFill{0.18f, 0.2f, 0.27f, 0.96f};
 constexpr Color kFullFill{0.12f, 0.13f, 0.18f, 1};
+constexpr Color kPopupDimmer{0.1f, 0.08f, 0.2f, 0.6f};
+constexpr Color kPopupInk{0.227f, 0.165f, 0.165f, 1};  // #3A2A2A
 
 GameObject* Element(World& world, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position,
                     Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
@@ -90,19 +92,22 @@ void PlatformOverlay::Awake() {
   Fill(closeButton, Color::White(), "ui/btn_close");
   Button(closeButton, root, "CloseAd");
 
+  // The rating card is drawn like the game's own popups (the grown-ups' gate
+  // it follows): the same dimmer, a framed cream panel, the close button on
+  // its top right corner.
   reviewCard = Element(world, &root, "Review", {0.5f, 0.5f}, {}, {0, 0});
-  Fill(reviewCard, Color{0, 0, 0, 0.45f});
-  GameObject* panel = Element(world, reviewCard, "Panel", {0.5f, 0.5f}, {}, {560, 300});
-  Fill(panel, Color{1, 0.98f, 0.93f, 1});
-  reviewTitle = Element(world, panel, "Title", {0.5f, 1}, {0, -60}, {520, 70});
-  Label(reviewTitle, "", 32, Color{0.25f, 0.22f, 0.3f, 1});
+  Fill(reviewCard, kPopupDimmer);
+  GameObject* panel = Element(world, reviewCard, "Panel", {0.5f, 0.5f}, {}, {600, 340});
+  Fill(panel, Color::White(), "ui/popup_review");
+  reviewTitle = Element(world, panel, "Title", {0.5f, 1}, {10, -82}, {440, 60});
+  Label(reviewTitle, "", 32, kPopupInk);
   for (int i = 1; i <= 5; ++i) {
     GameObject* star = Element(world, panel, "Star" + std::to_string(i), {0.5f, 0.5f},
-                               {static_cast<float>((i - 3) * 96), -10}, {84, 84});
+                               {static_cast<float>((i - 3) * 100), -22}, {88, 88});
     Fill(star, Color::White(), "ui/star_full");
     Button(star, root, "Rate", i);
   }
-  GameObject* later = Element(world, panel, "NotNow", {0.5f, 0}, {0, 44}, {72, 72});
+  GameObject* later = Element(world, panel, "NotNow", {1, 1}, {-14, -14}, {84, 84});
   Fill(later, Color::White(), "ui/btn_close");
   Button(later, root, "DismissReview");
 
