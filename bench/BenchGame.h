@@ -21,11 +21,12 @@ inline void PrepareGameTypes() {
   game::RegisterGameTypes();
 }
 
-inline std::unique_ptr<engine::World> MakeGameWorld(engine::RenderBackend render) {
+inline std::unique_ptr<engine::World> MakeGameWorld(engine::RenderBackend render, engine::RenderConfig renderConfig = {}) {
   engine::Random::Seed(1);
   auto world = std::make_unique<engine::World>();
   auto runtime = engine::RuntimeOptions::Headless();
   runtime.render = render;
+  runtime.renderConfig = renderConfig;
   runtime.platform.memoryStore = true;
   runtime.platform.scriptedHttp = true;
   runtime.platform.fakeDevice = true;

@@ -1,10 +1,14 @@
 // A scene, cold (no image or template cached), from the load request to its
 // first drawn frame on the off-screen software renderer at 1000 x 600:
-// parsing, building, images, and the frame itself. "Gallery" is the largest
-// scene; "Play9" and "SelectLevel" are the ones a child meets most.
+// parsing, building, images, and the frame itself. Every scene file under the
+// assets' scenes folder, by name ("Gallery" is the largest).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "BenchGame.h"
 #include "engine/render/Sprite.h"
@@ -12,12 +16,18 @@
 
 namespace {
 
-const char* const kScenes[] = {"Gallery", "Play9", "SelectLevel"};
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  const std::filesystem::path root = std::filesystem::path(TINYDAY_SOURCE_ASSETS) / "scenes";
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+    if (e.is_regular_file() && e.path().extension() == ".json")
+      names.push_back(std::filesystem::relative(e.path(), root).replace_extension().generic_string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
-void BM_ColdLoadToFirstFrame(benchmark::State& state) {
+void BM_ColdLoadToFirstFrame(benchmark::State& state, const std::string& scene) {
   bench::PrepareGameTypes();
-  const std::string scene = kScenes[state.range(0)];
-  state.SetLabel(scene);
   using Clock = std::chrono::steady_clock;
   double loadMs = 0, frameMs = 0;
   for (auto _ : state) {
@@ -41,8 +51,16 @@ void BM_ColdLoadToFirstFrame(benchmark::State& state) {
   state.counters["load_ms"] = loadMs / static_cast<double>(state.iterations());
   state.counters["frame_ms"] = frameMs / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ColdLoadToFirstFrame)->DenseRange(0, 2)->ArgName("scene")->Unit(benchmark::kMillisecond)->Iterations(20);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const std::string& scene : SceneNames())
+    benchmark::RegisterBenchmark(("BM_ColdLoadToFirstFrame/" + scene).c_str(), BM_ColdLoadToFirstFrame, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
