@@ -51,7 +51,13 @@ if ! grep -rqs "^Types:.*deb-src" /etc/apt/sources.list.d/ && ! grep -rqs "^deb-
     awk '/^Types:/ { $0 = "Types: deb-src" } { print }' /etc/apt/sources.list.d/debian.sources > "$srcList"
   else  # a one-line-style list (debootstrap writes one)
     srcList=/etc/apt/sources.list.d/tinyday-web-src.list
-    grep -h "^deb " /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed 's/^deb /deb-src /' > "$srcList"
+    # Only the lists that exist: grep exits 2 on a missing file even where it found
+    # lines, and under pipefail that ended the script (a bare root has no *.list).
+    lists=()
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+      if [[ -f $f ]]; then lists+=("$f"); fi
+    done
+    grep -h "^deb " "${lists[@]}" | sed 's/^deb /deb-src /' > "$srcList"
   fi
   echo "web: added the deb-src lines of Debian's mirror in $srcList"
   apt-get update -q
