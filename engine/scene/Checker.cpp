@@ -14,10 +14,6 @@ std::vector<ObjectCheck>& Checks() {
   static std::vector<ObjectCheck> checks;
   return checks;
 }
-std::vector<ObjectCheck>& Reports() {
-  static std::vector<ObjectCheck> reports;
-  return reports;
-}
 
 bool HasMethod(const GameObject& o, const std::string& method, const std::string& typeName = "") {
   for (auto& c : o.Components())
@@ -27,8 +23,7 @@ bool HasMethod(const GameObject& o, const std::string& method, const std::string
 
 // `requiredSet`: a scene must set every required reference; a template may
 // leave one for the scene that places it to set.
-void CheckObject(const GameObject& o, const std::string& label, bool requiredSet, std::vector<std::string>& faults,
-                 std::vector<std::string>* reports) {
+void CheckObject(const GameObject& o, const std::string& label, bool requiredSet, std::vector<std::string>& faults) {
   std::string path = label + ": " + PathOf(o);
   for (auto& c : o.Components()) {
     const TypeInfo& type = c->Type();
@@ -61,18 +56,12 @@ void CheckObject(const GameObject& o, const std::string& label, bool requiredSet
   std::vector<std::string> extra;
   for (auto& check : Checks()) check(o, extra);
   for (auto& f : extra) faults.push_back(label + ": " + f);
-  if (reports) {
-    std::vector<std::string> told;
-    for (auto& report : Reports()) report(o, told);
-    for (auto& r : told) reports->push_back(label + ": " + r);
-  }
-  for (auto* child : o.Children()) CheckObject(*child, label, requiredSet, faults, reports);
+  for (auto* child : o.Children()) CheckObject(*child, label, requiredSet, faults);
 }
 
-std::vector<std::string> CheckBuilt(World& world, BuildResult r, const std::string& label, bool requiredSet,
-                                    std::vector<std::string>* reports) {
+std::vector<std::string> CheckBuilt(World& world, BuildResult r, const std::string& label, bool requiredSet) {
   std::vector<std::string> faults = std::move(r.errors);
-  for (auto* root : r.roots) CheckObject(*root, label, requiredSet, faults, reports);
+  for (auto* root : r.roots) CheckObject(*root, label, requiredSet, faults);
   for (auto* root : r.roots) world.DiscardDormant(root);
   return faults;
 }
@@ -84,27 +73,24 @@ std::vector<AssetCheck>& AssetChecks() {
 }  // namespace
 
 void AddObjectCheck(ObjectCheck check) { Checks().push_back(std::move(check)); }
-void AddObjectReport(ObjectCheck report) { Reports().push_back(std::move(report)); }
 void AddAssetCheck(AssetCheck check) { AssetChecks().push_back(std::move(check)); }
 
-std::vector<std::string> CheckScene(const std::string& sceneName, std::vector<std::string>* reports) {
+std::vector<std::string> CheckScene(const std::string& sceneName) {
   CheckingBuilds checking;
   World world;
-  return CheckBuilt(world, BuildScene(world, sceneName), "scenes/" + sceneName + ".json", true, reports);
+  return CheckBuilt(world, BuildScene(world, sceneName), "scenes/" + sceneName + ".json", true);
 }
 
-std::vector<std::string> CheckTemplate(const std::string& templateName, std::vector<std::string>* reports) {
+std::vector<std::string> CheckTemplate(const std::string& templateName) {
   CheckingBuilds checking;
   World world;
-  return CheckBuilt(world, BuildTemplate(world, templateName, nullptr), "templates/" + templateName + ".json", false,
-                    reports);
+  return CheckBuilt(world, BuildTemplate(world, templateName, nullptr), "templates/" + templateName + ".json", false);
 }
 
-std::vector<std::string> CheckSceneText(const std::string& text, const std::string& label,
-                                        std::vector<std::string>* reports) {
+std::vector<std::string> CheckSceneText(const std::string& text, const std::string& label) {
   CheckingBuilds checking;
   World world;
-  return CheckBuilt(world, BuildSceneFromText(world, text, label), label, true, reports);
+  return CheckBuilt(world, BuildSceneFromText(world, text, label), label, true);
 }
 
 int CheckAllAssets() {
@@ -112,26 +98,23 @@ int CheckAllAssets() {
   auto scenes = Paths::ListAssets("scenes", ".json");
   auto templates = Paths::ListAssets("templates", ".json");
   std::size_t faults = 0;
-  std::vector<std::string> reports;
   for (auto& s : scenes)
-    for (auto& f : CheckScene(s, &reports)) {
+    for (auto& f : CheckScene(s)) {
       Log::Error(f);
       ++faults;
     }
   for (auto& t : templates)
-    for (auto& f : CheckTemplate(t, &reports)) {
+    for (auto& f : CheckTemplate(t)) {
       Log::Error(f);
       ++faults;
     }
-  for (auto& r : reports) Log::Info(r);
   for (auto& check : AssetChecks())
     for (auto& f : check()) {
       Log::Error(f);
       ++faults;
     }
   Log::Info("check: " + std::to_string(scenes.size()) + " scenes, " + std::to_string(templates.size()) +
-            " templates, " + std::to_string(faults) + " faults" +
-            (reports.empty() ? std::string() : ", " + std::to_string(reports.size()) + " reported"));
+            " templates, " + std::to_string(faults) + " faults");
   return faults == 0 ? 0 : 1;
 }
 

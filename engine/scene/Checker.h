@@ -14,20 +14,16 @@ namespace engine {
 // Extra checks per built object (animation events and the like), added by modules.
 using ObjectCheck = std::function<void(const GameObject&, std::vector<std::string>& faults)>;
 void AddObjectCheck(ObjectCheck check);
-// The same, for findings that are told but do not fail the check (a lint
-// whose scenes are still being brought in line): printed as report lines.
-void AddObjectReport(ObjectCheck report);
 // Whole-asset checks (animation files and the like), run by CheckAllAssets.
 using AssetCheck = std::function<std::vector<std::string>()>;
 void AddAssetCheck(AssetCheck check);
 
-// Faults of one scene, template or scene text; reports go to `reports` when given.
-std::vector<std::string> CheckScene(const std::string& sceneName, std::vector<std::string>* reports = nullptr);
-std::vector<std::string> CheckTemplate(const std::string& templateName, std::vector<std::string>* reports = nullptr);
-std::vector<std::string> CheckSceneText(const std::string& text, const std::string& label,
-                                        std::vector<std::string>* reports = nullptr);
-// Every scene and template under the asset roots; prints each fault, each
-// report and a summary line; returns the process exit code (0 = no faults).
+// Faults of one scene, template or scene text.
+std::vector<std::string> CheckScene(const std::string& sceneName);
+std::vector<std::string> CheckTemplate(const std::string& templateName);
+std::vector<std::string> CheckSceneText(const std::string& text, const std::string& label);
+// Every scene and template under the asset roots; prints each fault and a
+// summary line; returns the process exit code (0 = no faults).
 int CheckAllAssets();
 
 }  // namespace engine

@@ -105,8 +105,8 @@ void AddTouchAreaCheck() {
   static bool added = false;  // the game's types may be registered more than once
   if (added) return;
   added = true;
-  engine::AddObjectReport([](const engine::GameObject& object, std::vector<std::string>& lines) {
-    for (auto& line : SmallTouchAreas(object)) lines.push_back(std::move(line));
+  engine::AddObjectCheck([](const engine::GameObject& object, std::vector<std::string>& faults) {
+    for (auto& line : SmallTouchAreas(object)) faults.push_back(std::move(line));
   });
 }
 

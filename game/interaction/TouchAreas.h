@@ -14,7 +14,7 @@
 // `root` a popup grows from a point, counts at its shown scale of 1; a
 // canvas's 1000 reference pixels across are 10 units). A child's finger needs at least kMinTouchSpan.
 //
-// `tinyday --check` reports every touch area below that, one line each,
+// `tinyday --check` fails on every touch area below that, one line each,
 // naming the scene and the object (docs/touch-areas.md).
 #include <optional>
 #include <string>
@@ -38,7 +38,7 @@ std::optional<engine::Vec2> ColliderTouchArea(const engine::GameObject& object);
 // its collider area, and the UI buttons of the canvas tree it is the root of.
 std::vector<std::string> SmallTouchAreas(const engine::GameObject& object);
 
-// Adds the lint to the scene checker (as a report; it does not fail the check).
+// Adds the rule to the scene checker: a small touch area is a fault.
 void AddTouchAreaCheck();
 
 }  // namespace game

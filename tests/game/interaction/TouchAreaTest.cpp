@@ -2,6 +2,12 @@
 // how the check measures them, and who gets a press where two overlap.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,14 +26,11 @@
 
 namespace {
 
-std::vector<std::string> Reported(const std::string& objects) {
-  std::vector<std::string> reports;
-  auto faults = engine::CheckSceneText(R"({"objects": [)" + objects + "]}", "scenes/T.json", &reports);
-  EXPECT_TRUE(faults.empty()) << faults.front();
-  return reports;
+std::vector<std::string> Faults(const std::string& objects) {
+  return engine::CheckSceneText(R"({"objects": [)" + objects + "]}", "scenes/T.json");
 }
 
-TEST(TouchAreaCheck, ListsEveryPlaceAChildPressesThatIsUnderOneUnitAndNothingElse) {
+TEST(TouchAreaCheck, FaultsEveryPlaceAChildPressesThatIsUnderOneUnitAndNothingElse) {
   testsupport::TestGame game;  // every type registered
   struct Case {
     const char* what;
@@ -76,7 +79,7 @@ TEST(TouchAreaCheck, ListsEveryPlaceAChildPressesThatIsUnderOneUnitAndNothingEls
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto lines = Reported(c.object);
+    auto lines = Faults(c.object);
     if (std::string(c.line).empty()) {
       EXPECT_TRUE(lines.empty()) << lines.front();
     } else {
@@ -84,6 +87,34 @@ TEST(TouchAreaCheck, ListsEveryPlaceAChildPressesThatIsUnderOneUnitAndNothingEls
       EXPECT_EQ(lines[0], c.line);
     }
   }
+}
+
+// The built game's `--check` fails on a scene with a small touch area, names
+// it, and passes once the same button's collider is grown to a finger's width.
+TEST(TouchAreaCheck, TheCheckCommandFailsOnASmallTouchArea) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tinyday-touch-check-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scenes/touch_check");
+  auto check = [&](float radius, std::string& err) {
+    std::ofstream(dir / "scenes/touch_check/Menu.json")
+        << R"({"objects": [{"name": "Frame", "scale": [0.7, 0.7], "children": [{"name": "Sound", "components": [
+               {"type": "CircleCollider2D", "radius": )"
+        << radius << R"(}, {"type": "TweenPress"}]}]}]})";
+    const std::string command = std::string(TINYDAY_EXE) + " --check --asset-root " + dir.string() + " >/dev/null 2>" +
+                                (dir / "err.txt").string();
+    const int status = std::system(command.c_str());
+    std::ifstream in(dir / "err.txt");
+    err.assign(std::istreambuf_iterator<char>(in), {});
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string err;
+  EXPECT_EQ(check(0.6f, err), 1);
+  EXPECT_NE(err.find(R"(scenes/touch_check/Menu.json: touch area under 1 unit across: "Frame/Sound" is 0.84 x 0.84 units)"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(check(0.72f, err), 0) << err;
+  fs::remove_all(dir);
 }
 
 // Two draggables overlap where the finger goes down; the one behind is the
