@@ -36,10 +36,7 @@ void DrapItem::OnMouseDown() {
   // Its hand too was hidden by that first pick-up: whether it comes back
   // home with the item is still what that pick-up found.
   const bool retaken = rubDrop.Rubbing();
-  if (retaken) {
-    rubDrop.Stop();
-    AddLayer(-layerDrapSub);
-  }
+  if (retaken) rubDrop.Stop();
   // Only the front-most collider under the finger gets here, never after a UI press.
   PickUp(retaken);
 }
@@ -74,8 +71,10 @@ void DrapItem::PickUp(bool retaken) {
   SetActiveIfSet(Help1, false);
   SetActiveIfSet(Help2, true);
   SetActiveIfSet(Shadow, false);
+  glide.Kill();  // a script woke it while it glided home: the finger wins
   moving = true;
-  AddLayer(layerDrapSub);
+  state = DragState::Held;
+  SetRaised(true);
 }
 
 void DrapItem::Follow() {
@@ -105,6 +104,7 @@ void DrapItem::RestorePosition() {
   if (IsCloseEyeWhenDrap) SetEyesClosed(false);
   SetActiveIfSet(Help2, false);
   engine::Tween::MoveLocal(Object(), positionDefaultToUse, 1.f);
+  state = DragState::Returning;
   Invoke(&DrapItem::FinishBack, 1.f);
   // Not catchable while it travels home.
   SetColliderEnabled(Object(), false);
@@ -112,22 +112,37 @@ void DrapItem::RestorePosition() {
 }
 
 void DrapItem::FinishBack() {
+  // Caught (or put home) on the way: that landing ended this trip.
+  if (state != DragState::Returning && state != DragState::Held) return;
   SetColliderEnabled(Object(), true);
   if (DisableAnimatorWhenDrap) {
     SetAnimatorEnabled(Object(), true);
     auto* active = GetComponent<ActiveToPlay>();
     SetAnimatorState(Object(), active ? active->StateAnimatorActive : 0);
   }
-  if (moving) return;  // caught again on the way
+  if (state == DragState::Held) return;  // taken again on the way
+  state = DragState::Home;
   BackupHelp();
   BackupLayer();
   BackUpSprite();
   SetActiveIfSet(GrButtonSetting, true);
 }
 
-void DrapItem::StopMove(bool destroyHelp1) {
-  rubDrop.Stop();
+void DrapItem::Land(LandAt at, bool destroyHelp1) {
   if (destroyHelp1 && Help1) GetWorld().Destroy(Help1.Get());
+  // A placed item that a script woke again (touch area on) is at rest.
+  if (state == DragState::Placed && ColliderEnabled(Object())) state = DragState::Home;
+  // Any landing ends the drag first; an item at rest lands too (untouchable).
+  if (state == DragState::Home || state == DragState::Held || state == DragState::Returning) Catch();
+  switch (at) {
+    case LandAt::Here: break;
+    case LandAt::HomeAtOnce: PutHomeAtOnce(); break;
+    case LandAt::HomeGliding: GlideHome(); break;
+  }
+}
+
+void DrapItem::Catch() {
+  rubDrop.Stop();
   if (PlaySoundDrap) StopDragSound();
   if (IsCloseEyeWhenDrap) SetEyesClosed(false);
   if (DisableAnimatorWhenDrap) DisableAnimator();
@@ -136,9 +151,12 @@ void DrapItem::StopMove(bool destroyHelp1) {
   moving = false;
   SetActiveIfSet(Help2, false);
   SetActiveIfSet(GrButtonSetting, true);
+  state = DragState::Caught;
 }
 
-void DrapItem::SetPosDefault_NotMoveEff() {
+// Every step sets rather than adds, so putting a placed item home again is harmless.
+void DrapItem::PutHomeAtOnce() {
+  glide.Kill();
   rubDrop.Stop();
   if (IsRotateDrap) TiltTo(RotateValueDefault, 0);
   if (PlaySoundDrap) StopDragSound();
@@ -147,25 +165,37 @@ void DrapItem::SetPosDefault_NotMoveEff() {
   SetColliderEnabled(Object(), false);
   if (resetScaleAtHome) Object().SetLocalScale({1, 1});
   SetActiveIfSet(Shadow, true);
-  BackupLayer();
+  SetRaised(false);
   SetActiveIfSet(GrButtonSetting, true);
+  state = DragState::Placed;
 }
 
-void DrapItem::SetPosDefault_MoveEff() {
+void DrapItem::GlideHome() {
+  if (state == DragState::Landing || state == DragState::Placed) return;
   rubDrop.Stop();
   if (PlaySoundDrap) StopDragSound();
   if (IsRotateDrap) TiltTo(RotateValueDefault, 0);
   BackUpSprite();
-  engine::Tween::MoveLocal(Object(), positionDefaultToUse, 1.f).OnComplete(Guarded(*this, [](DrapItem& me) {
-    me.RestorePosDefaultDone();
+  state = DragState::Landing;
+  glide = engine::Tween::MoveLocal(Object(), positionDefaultToUse, 1.f).OnComplete(Guarded(*this, [](DrapItem& me) {
+    if (me.state == DragState::Landing) me.RestorePosDefaultDone();
   }));
 }
 
 void DrapItem::RestorePosDefaultDone() {
-  BackupLayer();
+  SetRaised(false);
   // Off here, where every other path switches the settings group on.
   SetActiveIfSet(GrButtonSetting, false);
   SetActiveIfSet(Shadow, true);
+  state = DragState::Placed;
+}
+
+// Lowers by what it raised, so a layerDrapSub changed meanwhile cannot shift the item.
+void DrapItem::SetRaised(bool on) {
+  if (raised == on) return;
+  raised = on;
+  if (on) raisedBy = layerDrapSub;
+  AddLayer(on ? raisedBy : -raisedBy);
 }
 
 void DrapItem::AddLayer(int k) {
@@ -194,7 +224,7 @@ void DrapItem::BackupHelp() {
   if (help1ShownAtPickUp) SetActiveIfSet(Help1, true);
 }
 
-void DrapItem::BackupLayer() { AddLayer(-layerDrapSub); }
+void DrapItem::BackupLayer() { SetRaised(false); }
 
 void DrapItem::DisableAnimator() {
   SetAnimatorEnabled(Object(), false);

@@ -3,16 +3,24 @@
 // itself (pick-up, following, draw order, hints, shadow, drag effect and sound,
 // tilt, sprite swap, closed eyes, the trip home after a release elsewhere); it
 // never decides success. The level script on the same object does, in its
-// trigger handler, and then calls StopMove and exactly one SetPosDefault_…
-// (or destroys the item): the raise of the order in layer at pick-up and the
-// lowering on the way back are additive, so an extra call shifts the item.
+// trigger handler, and then lands the item: Land(where), or the game's names
+// for it, StopMove (land here) and SetPosDefault_NotMoveEff / _MoveEff (home
+// at once / gliding). Landing is idempotent: each call moves the state
+// forward or does nothing, so a second StopMove or SetPosDefault_… is
+// harmless, and the order in layer is raised exactly while the state says so
+// (never by a count of calls).
 //
 //   state      touch area  moving  order in layer
-//   resting    on          false   base
-//   dragged    on          true    base + layerDrapSub
-//   returning  off         false   base + layerDrapSub   (FinishBack after 1 s)
-//   caught     off         false   base + layerDrapSub   (after StopMove)
-//   used       off         false   base                  (after SetPosDefault_…)
+//   Home       on          false   base
+//   Held       on          true    base + layerDrapSub
+//   Returning  off         false   base + layerDrapSub   (FinishBack after 1 s: Home)
+//   Caught     off         false   base + layerDrapSub   (after StopMove)
+//   Landing    off         false   base + layerDrapSub   (gliding home: Placed after 1 s)
+//   Placed     off         false   base                  (after SetPosDefault_…)
+//
+// A Placed item whose touch area a script switches on again (the next step's
+// ActiveToPlay.Active) is picked up like a Home one. A catch while it travels
+// home ends the trip's FinishBack: a caught item never wakes by itself.
 //
 // A rub tool (its Help1 carries a RubHint) let go on the surface it rubs stays
 // there and rubs by itself (RubDrop) instead of going home: still "dragged"
@@ -50,6 +58,9 @@ namespace game {
 class DrapItem : public engine::Component {
  public:
   enum class DragType { Drag_X = 0, Drag_Y = 1, Drag_XY = 2 };
+  enum class DragState { Home, Held, Returning, Caught, Landing, Placed };
+  // Where a caught item ends: where it is, home at once, or gliding home.
+  enum class LandAt { Here, HomeAtOnce, HomeGliding };
 
   DragType type = DragType::Drag_XY;
   engine::ObjectRef Help1;
@@ -74,9 +85,16 @@ class DrapItem : public engine::Component {
   float RotateValueDefault = 0;
   bool moving = false;
 
-  void StopMove(bool destroyHelp1);
-  void SetPosDefault_NotMoveEff();
-  void SetPosDefault_MoveEff();
+  // Ends the drag (if one is on) and puts the item where `at` says; the hand
+  // Help1 goes when asked. Idempotent: Land(Here) after Land(HomeAtOnce) leaves
+  // it home, a second Land(HomeGliding) does not restart the glide.
+  void Land(LandAt at, bool destroyHelp1 = false);
+  DragState State() const { return state; }
+  void StopMove(bool destroyHelp1) { Land(LandAt::Here, destroyHelp1); }
+  void SetPosDefault_NotMoveEff() { Land(LandAt::HomeAtOnce); }
+  void SetPosDefault_MoveEff() { Land(LandAt::HomeGliding); }
+  // Adds k to the order in layer of the item and of each OJChild (the raise
+  // while dragged is not made of these calls; it cannot drift).
   void AddLayer(int k);
 
   // The steps of the drag, public because the game calls some by name.
@@ -109,7 +127,15 @@ class DrapItem : public engine::Component {
   void TiltTo(float degrees, float seconds);
   void SetActiveIfSet(engine::ObjectRef& object, bool on);
   void Dropped();
+  void Catch();
+  void PutHomeAtOnce();
+  void GlideHome();
+  void SetRaised(bool on);
+  DragState state = DragState::Home;
+  bool raised = false;  // the order in layer holds + raisedBy
+  int raisedBy = 0;
   engine::TweenHandle tilt;
+  engine::TweenHandle glide;
   RubDrop rubDrop;
   bool help1ShownAtPickUp = false;  // its hand showed when it was lifted: it comes back with it
 };

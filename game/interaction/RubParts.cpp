@@ -50,8 +50,7 @@ DrapItem* DrapOf(const engine::ObjectRef& tool) {
 
 void SendToolHome(DrapItem* drap, bool destroyHint) {
   if (!drap) return;
-  drap->StopMove(destroyHint);
-  drap->SetPosDefault_MoveEff();
+  drap->Land(DrapItem::LandAt::HomeGliding, destroyHint);
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ void WakeStep(const engine::ObjectRef& step);
 
 // The DrapItem of a dragged tool; null when it is gone or has none.
 DrapItem* DrapOf(const engine::ObjectRef& tool);
-// Sends the tool home: StopMove(destroyHint) then SetPosDefault_MoveEff().
+// Sends the tool home: it lands gliding home (Land(HomeGliding, destroyHint)).
 void SendToolHome(DrapItem* drap, bool destroyHint);
 
 }  // namespace game

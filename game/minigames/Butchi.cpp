@@ -34,10 +34,7 @@ void Butchi::OnTriggerStay2D(engine::Collider2D& other) {
 void Butchi::CheckAllColoured() {
   if (!AllSet(DoneActions)) return;
   if (auto* crayon = parent.Get())
-    if (auto* drag = crayon->GetComponent<DrapItem>()) {
-      drag->StopMove(true);
-      drag->SetPosDefault_NotMoveEff();
-    }
+    if (auto* drag = crayon->GetComponent<DrapItem>()) drag->Land(DrapItem::LandAt::HomeAtOnce, true);
   if (auto* e = effManager.Get())
     if (auto* p = popupVetranh.Get()) e->CreatEff(&p->Object());
   if (auto* s = soundplay.Get()) s->PlayAudioFinishAction();

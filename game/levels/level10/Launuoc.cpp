@@ -19,10 +19,7 @@ void Launuoc::OnTriggerStay2D(engine::Collider2D& other) {
   time += engine::Clock::fixedDeltaTime;
   if (time < 4.f) return;
   dry = true;
-  if (auto* drag = GetComponent<DrapItem>()) {
-    drag->StopMove(true);
-    drag->SetPosDefault_NotMoveEff();
-  }
+  if (auto* drag = GetComponent<DrapItem>()) drag->Land(DrapItem::LandAt::HomeAtOnce, true);
   DestroyIfThere(grnuoc);
   if (engine::GameObject* child = FirstActiveChild(character))
     if (auto* b = child->GetComponent<BabyControl>()) b->Smile();

@@ -28,10 +28,7 @@ void DrapKeo::OnTriggerEnter2D(engine::Collider2D& other) {
   if (k == 3) return;
 
   other.SetEnabled(false);
-  if (auto* drag = GetComponent<DrapItem>()) {
-    drag->StopMove(false);
-    drag->SetPosDefault_NotMoveEff();
-  }
+  if (auto* drag = GetComponent<DrapItem>()) drag->Land(DrapItem::LandAt::HomeAtOnce);
   if (auto* hints = GetComponent<ShowHelpMulti>()) {
     hints->CloseHelps();
     if (static_cast<std::size_t>(k) < hints->HelpEnds.size()) {

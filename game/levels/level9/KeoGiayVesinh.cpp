@@ -23,10 +23,7 @@ void KeoGiayVesinh::OnTriggerEnter2D(engine::Collider2D& other) {
   if (auto* bella = charcontrol.Get()) bella->Smile();
   if (auto* piece = (count == 0 ? Giayeff1 : Giayeff2).Get()) piece->SetActive(true);
   ++count;
-  if (auto* drag = GetComponent<DrapItem>()) {
-    drag->StopMove(false);
-    drag->SetPosDefault_NotMoveEff();
-  }
+  if (auto* drag = GetComponent<DrapItem>()) drag->Land(DrapItem::LandAt::HomeAtOnce);
 }
 
 void KeoGiayVesinh::Reflect(engine::TypeBuilder<KeoGiayVesinh>& t) {

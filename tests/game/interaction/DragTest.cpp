@@ -1,7 +1,10 @@
-// Draggable items, driven by the scripted finger: the state table (resting,
-// dragged, returning, caught, used) with its additive order in layer, the trip
-// home after a release elsewhere, the frozen clock, overlapping items, axes.
+// Draggable items, driven by the scripted finger: the state table (Home, Held,
+// Returning, Caught, Landing, Placed) with its order in layer, the idempotent
+// landing calls, the trip home after a release elsewhere, the frozen clock,
+// overlapping items, axes.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/ScriptedPointer.h"
@@ -246,20 +249,81 @@ TEST_F(FreeDragFixture, NotMoveEffKeepsTheScaleAndEverythingElseIsTheDrapItem) {
   ExpectOrder(0);
 }
 
-TEST_F(DragFixture, OrderInLayerRaisesAndLowersAdditively) {
+// Landing is a state, not a count of calls: each sequence of the game's
+// landing calls after a catch ends in one state, with the order in layer
+// raised exactly while that state says so.
+TEST_F(DragFixture, LandingCallsAreIdempotentAndTheOrderNeverDrifts) {
+  using S = game::DrapItem::DragState;
+  enum Call { Stop, AtOnce, Glide };
+  struct Case {
+    const char* name;
+    std::vector<Call> calls;
+    S state;
+    int raised;
+    bool home;
+    bool settingsShown;
+  };
+  const Case cases[] = {
+      {"StopMove twice", {Stop, Stop}, S::Caught, kRaise, false, true},
+      {"home at once twice", {Stop, AtOnce, AtOnce}, S::Placed, 0, true, true},
+      {"StopMove after home", {Stop, AtOnce, Stop}, S::Placed, 0, true, true},
+      {"glide twice", {Stop, Glide, Glide}, S::Placed, 0, true, false},
+      {"glide cut short by home at once", {Stop, Glide, AtOnce}, S::Placed, 0, true, true},
+      {"glide after home at once", {Stop, AtOnce, Glide}, S::Placed, 0, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DropOnTub();
+    ASSERT_EQ(drap->State(), S::Caught);
+    for (Call call : c.calls) {
+      if (call == Stop) drap->StopMove(false);
+      if (call == AtOnce) drap->SetPosDefault_NotMoveEff();
+      if (call == Glide) drap->SetPosDefault_MoveEff();
+      finger.Frames(1);
+    }
+    finger.Hold(1.2f);  // past any glide and any trip home
+    EXPECT_EQ(drap->State(), c.state);
+    ExpectOrder(c.raised);
+    EXPECT_EQ(engine::Vec2::Distance(item->LocalPosition(), kHome) < 1e-3f, c.home);
+    EXPECT_EQ(settings->ActiveSelf(), c.settingsShown);
+    EXPECT_FALSE(TouchArea());
+    drap->SetPosDefault_NotMoveEff();  // one more is harmless too
+    ExpectOrder(0);
+    // The next step wakes it (ActiveToPlay.Active switches the touch area on).
+    item->GetComponent<engine::Collider2D>()->SetEnabled(true);
+  }
+  // Tries that go home, and a caught item used again and again, end where they began.
   for (int i = 0; i < 3; ++i) {
     PickUpAndMoveTo(engine::Vec2{0, 0});
     finger.Release();
     finger.Hold(1.1f);
   }
+  EXPECT_EQ(drap->State(), S::Home);
   ExpectOrder(0);
-  DropOnTub();
+}
+
+TEST_F(DragFixture, CaughtOnTheWayHomeStaysCaught) {
+  PickUpAndMoveTo(engine::Vec2{1, 2});
+  finger.Release();
+  ASSERT_EQ(drap->State(), game::DrapItem::DragState::Returning);
+  finger.Hold(0.3f);
+  drap->StopMove(false);
+  finger.Hold(1.f);
+  EXPECT_EQ(drap->State(), game::DrapItem::DragState::Caught);
+  EXPECT_FALSE(TouchArea()) << "the trip's end must not wake a caught item";
+  EXPECT_FALSE(hint->ActiveSelf());
+  ExpectOrder(kRaise);
   drap->SetPosDefault_NotMoveEff();
   ExpectOrder(0);
-  drap->SetPosDefault_NotMoveEff();  // one call too many shifts the item down
-  ExpectOrder(-kRaise);
-  drap->AddLayer(kRaise);
-  ExpectOrder(0);
+}
+
+TEST_F(DragFixture, AddLayerStillAddsAndTheRaiseLowersByWhatItRaised) {
+  PickUpAndMoveTo(engine::Vec2{0, 0});
+  drap->AddLayer(2);
+  drap->layerDrapSub = 4;  // a script retunes it mid-drag
+  finger.Release();
+  finger.Hold(1.1f);
+  ExpectOrder(2);
 }
 
 TEST_F(DragFixture, FrozenClockNeitherPicksUpNorNoticesTheRelease) {
