@@ -5,6 +5,7 @@
 #   tools/setup.sh --packages-only     installs, builds nothing (tools/web.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/packages.sh
 build=${1:-build}
 shift || true
 packagesOnly=0
@@ -23,16 +24,7 @@ packages=(
 # A machine that already has npm (Node.js from another source bundles it) keeps
 # its own: Debian's npm conflicts with such a Node.js.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+InstallMissingPackages setup "${packages[@]}"
 
 # Build-time art (Twemoji props) comes from the npm registry, pinned by the lock file.
 # So does the browser tests' driver (puppeteer-core, which brings no browser of its own).

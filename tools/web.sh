@@ -11,6 +11,7 @@ set -euo pipefail
 script=$(realpath "$0")
 cd "$(dirname "$script")/.."
 root=$PWD
+source tools/packages.sh
 
 port=8080
 serve=1
@@ -29,17 +30,7 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # --- Packages: the asset tools of the desktop build, the compiler, the browser.
 bash tools/setup.sh --packages-only
-packages=(emscripten chromium dpkg-dev xz-utils python3)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "web: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+InstallMissingPackages web emscripten chromium dpkg-dev xz-utils python3
 # emscripten's JS optimiser finds Debian's node modules (acorn, terser) only here.
 export NODE_PATH=/usr/share/nodejs
 
