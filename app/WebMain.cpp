@@ -27,6 +27,7 @@
 #include "engine/platform/Services.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/UIText.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 
@@ -143,6 +144,25 @@ EMSCRIPTEN_KEEPALIVE const char* tinyday_find(const char* path) {
       engine::Vec2 s = render->WorldToScreen(world);
       j["screen"] = {s.x, s.y};
     }
+  }
+  answer = j.dump();
+  return answer.c_str();
+}
+
+// The texts shown under an object, in the order of its tree: what a row list
+// reads out to a grown-up ("Canvas/List/Scroll/Content").
+EMSCRIPTEN_KEEPALIVE const char* tinyday_texts(const char* path) {
+  nlohmann::json j = nlohmann::json::array();
+  engine::World* w = CurrentWorld();
+  std::vector<engine::GameObject*> open;
+  if (engine::GameObject* o = w ? FindPath(*w, path) : nullptr) open.push_back(o);
+  while (!open.empty()) {
+    engine::GameObject* o = open.back();
+    open.pop_back();
+    if (!o->ActiveInHierarchy()) continue;
+    if (auto* text = o->GetComponent<engine::UIText>(); text && !text->text.empty()) j.push_back(text->text);
+    const auto& children = o->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) open.push_back(*it);
   }
   answer = j.dump();
   return answer.c_str();

@@ -213,6 +213,9 @@ void RemoteConfig::FinishFetch(const HttpResult& r) {
   info.status = LastFetchStatus::Failure;
   info.reason = FetchFailureReason::Error;
   info.error = r.error;
+  // A warning, not an error: a tablet out of reach of the network is an
+  // ordinary day, and the values in use go on serving.
+  Log::Warning("remote config: " + r.error + " from " + address + "; the values in use stand");
   if (r.kind == HttpResult::Kind::ErrorStatus && r.status == 429) {
     info.reason = FetchFailureReason::Throttled;
     info.throttledUntil = ThrottleEnd(r.retryAfter, now);

@@ -34,6 +34,7 @@ engine::Routine LoadData::Download(std::string url) {
   }
   const std::optional<engine::HttpResult>& got = *answer;
   if (!got || !got->Ok()) {
+    if (got) engine::Log::Warning("more-games list: " + got->error + " from " + url + "; the kept list is shown");
     engine::Log::Debug("Offline");
     FillDataCache();
     co_return;

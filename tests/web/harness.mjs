@@ -4,7 +4,9 @@
 // tinyday_find) and real touch events (the DevTools protocol's
 // Input.dispatchTouchEvent, as a tablet's finger).
 import fs from "node:fs";
+import { execFileSync } from "node:child_process";
 import http from "node:http";
+import https from "node:https";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
@@ -46,7 +48,34 @@ export function ChromiumPath() {
   throw new Error("no chromium on PATH (Debian: apt-get install chromium), or set TINYDAY_CHROMIUM");
 }
 
-export async function Launch({ width = 1000, height = 600, scale = 1, profile = null } = {}) {
+// A loopback HTTPS server standing in for a host of the outside world: the
+// browser reaches it under that host's name through Launch's `hosts` (and
+// takes its certificate, made for the run, by --ignore-certificate-errors).
+// `handle(req, res)` answers; every request's path is kept in `hits`.
+export async function ServeTls(handle) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tinyday-tls-"));
+  const key = path.join(dir, "key.pem"), cert = path.join(dir, "cert.pem");
+  execFileSync("openssl", ["req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=localhost",
+                           "-keyout", key, "-out", cert], { stdio: "ignore" });
+  const hits = [];
+  const sockets = new Set();
+  const server = https.createServer({ key: fs.readFileSync(key), cert: fs.readFileSync(cert) }, (req, res) => {
+    hits.push(new URL(req.url, "https://x").pathname);
+    handle(req, res);
+  });
+  server.on("connection", (s) => { sockets.add(s); s.on("close", () => sockets.delete(s)); });
+  fs.rmSync(dir, { recursive: true, force: true });
+  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  return {
+    hits, port: server.address().port,
+    // A request the handler left unanswered must not hold the close.
+    close: () => new Promise((ok) => { for (const s of sockets) s.destroy(); server.close(ok); }),
+  };
+}
+
+// `hosts`: { "name.example": port } sends those names to loopback ports; every
+// other name fails to resolve, so nothing a test does leaves the machine.
+export async function Launch({ width = 1000, height = 600, scale = 1, profile = null, hosts = null } = {}) {
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "tinyday-web-"));
   const args = [
     "--headless=new", "--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
@@ -55,6 +84,11 @@ export async function Launch({ width = 1000, height = 600, scale = 1, profile = 
     "--disable-backgrounding-occluded-windows", "--autoplay-policy=user-gesture-required",
     `--window-size=${width},${height}`,
   ];
+  if (hosts) {
+    const rules = Object.entries(hosts).map(([name, port]) => `MAP ${name} 127.0.0.1:${port}`);
+    args.push(`--host-resolver-rules=${[...rules, "MAP * ~NOTFOUND", "EXCLUDE 127.0.0.1"].join(", ")}`,
+              "--ignore-certificate-errors");
+  }
   // Chromium will not start as root without it; a user's run keeps its sandbox.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: ChromiumPath(), headless: true, args, userDataDir,

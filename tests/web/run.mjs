@@ -31,8 +31,9 @@ async function WithGame(query, body, { rewrite = null, width = 1000, height = 60
 
 // The game's error lines (the browser's own notes about touch events it could
 // not cancel while dispatching them are not the game's).
-async function FinishedErrorFree(page) {
-  const errors = page.errors.filter((e) => !/^Ignored attempt to cancel a touch/.test(e) && /^error:|page error/.test(e));
+async function FinishedErrorFree(page, expected = []) {
+  const errors = page.errors.filter((e) => !/^Ignored attempt to cancel a touch/.test(e) && /^error:|page error/.test(e) &&
+                                           !expected.some((line) => line.test(e)));
   assert.deepEqual(errors, [], "no error line in the console");
 }
 
@@ -334,6 +335,98 @@ const cases = {
     });
   },
 
+  // The remote configuration and the more-games list of the release profile,
+  // fetched by the browser itself (chosen by ?config-profile=release, the
+  // defaults staying offline) from a loopback HTTPS server answering under the
+  // profile's own host names. A good answer is shown; a malformed one, a
+  // missing one, one that never comes and one the page may not read (no CORS)
+  // each give a console line and the bundled list, and the game plays on.
+  async RemoteContentOverLoopback() {
+    const release = JSON.parse(fs.readFileSync("assets/config/release.json", "utf8"));
+    const configUrl = new URL(release.remoteConfigUrl), listUrl = new URL(release.moreGamesListUrl);
+    const icon = fs.readFileSync(path.join(dist, "icon-192.png"));
+    const List = (...names) => JSON.stringify({ moreDatas: names.map((name, i) => ({
+      name, uri: i === 0 ? `https://${listUrl.host}/icon.png` : "asset:props/star",
+      uriLink: `https://store.example.invalid/app/${i}` })) });
+    const bundled = ["Tiny Farm", "Tiny Kitchen", "Tiny Sea", "Tiny Garage"];
+    // How each path is answered: [status, body], "silent" (never), or "no-cors".
+    const cases = [
+      { name: "good", config: [200, JSON.stringify({ config_test_string: "from the server", more_game_list: List("Remote A", "Remote B") })],
+        list: [200, List("Listed 1", "Listed 2", "Listed 3")], popup: ["Remote A", "Remote B"],
+        page: ["Listed 1", "Listed 2", "Listed 3"], said: [] },
+      { name: "malformed", config: [200, '{"more_game'], list: [200, '{"moreDatas": 7}'], popup: bundled, page: bundled,
+        said: [/^error: remote config: .* from https:\/\/config\./, /^warning: more-games list refused: /] },
+      { name: "missing and silent", config: [404, "gone"], list: "silent", popup: bundled, page: bundled,
+        said: [/^warning: remote config: HTTP status 404 from https:/, /^warning: more-games list: no answer from https:/] },
+      { name: "not for this page", config: "no-cors", list: [500, ""], popup: bundled, page: bundled,
+        said: [/^warning: remote config: no answer from https:/, /^warning: more-games list: HTTP status 500 from https:/] },
+    ];
+    for (const c of cases) {
+      const Answer = (how, res, type) => {
+        if (how === "silent") return;  // held open: the game's time limit must end it
+        const [status, body] = how === "no-cors" ? [200, c.config === how ? cases[0].config[1] : cases[0].list[1]] : how;
+        const headers = { "Content-Type": type };
+        if (how !== "no-cors") headers["Access-Control-Allow-Origin"] = "*";
+        res.writeHead(status, headers);
+        res.end(body);
+      };
+      const remote = await h.ServeTls((req, res) => {
+        const at = new URL(req.url, "https://x").pathname;
+        if (at === configUrl.pathname) Answer(c.config, res, "application/json");
+        else if (at === listUrl.pathname) Answer(c.list, res, "application/json");
+        else if (at === "/icon.png") { res.writeHead(200, { "Content-Type": "image/png", "Access-Control-Allow-Origin": "*" }); res.end(icon); }
+        else { res.writeHead(404, { "Access-Control-Allow-Origin": "*" }); res.end(); }
+      });
+      const site = await h.Serve(dist);
+      const browser = await h.Launch({ hosts: { [configUrl.hostname]: remote.port } });
+      try {
+        const page = await h.Open(browser, site.url + "?config-profile=release&verbose");
+        await h.WaitFor(page, "the first frame", () => page.evaluate(() => window.tinydayFirstFrameMs !== undefined), 60);
+        await h.TapPlay(page);
+        await TapObject(page, "Canvas/Panel/OK");  // the terms of a first start
+        await h.WaitFor(page, `${c.name}: home`, async () => (await h.Status(page)).scene === "Home", 15);
+        // The fetch is made 3 s after start; a silent server is given up after its limit.
+        await h.WaitFor(page, `${c.name}: the fetch ends`, () => page.lines.some((l) => /^debug: Fetch (completed|encountered)/.test(l)), 40);
+        assert.deepEqual(remote.hits.filter((p) => p === configUrl.pathname).length, 1, `${c.name}: the configuration is asked once`);
+        await TapObject(page, "MoreFrame/MoreGame");
+        const popup = await h.WaitFor(page, `${c.name}: the home screen's list`, async () => {
+          const shown = await Texts(page, "Canvas/MoreGamesPopup/Panel/Scroll/Content");
+          return shown.length ? shown : null;
+        }, 10);
+        assert.deepEqual(popup, c.popup, `${c.name}: the home screen's list`);
+        // The grown-ups' page (behind the parents' check, which is not what is tried here).
+        await page.evaluate(() => Module.ccall("tinyday_load_scene", null, ["string"], ["MoreGames"]));
+        await h.WaitFor(page, `${c.name}: the list download ends`, () => page.lines.some((l) => /^debug: (Online;|Offline)$/.test(l)), 20);
+        const rows = await h.WaitFor(page, `${c.name}: the page's rows`, async () => {
+          const shown = await Texts(page, "Canvas/List/Scroll/Content");
+          return shown.length ? shown : null;
+        }, 5);
+        assert.deepEqual(rows, c.page, `${c.name}: the grown-ups' page's rows`);
+        if (c.name === "good") {
+          await h.WaitFor(page, "the first row's icon is fetched", () => remote.hits.includes("/icon.png"), 10);
+          const warnings = page.errors.filter((e) => /^(error|warning):/.test(e));
+          assert.deepEqual(warnings, [], "a good answer is taken without a word");
+          if (shots) {
+            await h.Sleep(1000);
+            fs.mkdirSync(shots, { recursive: true });
+            await page.screenshot({ path: path.join(shots, "more-games-fetched.png") });
+          }
+        }
+        for (const line of c.said)
+          assert.ok(page.errors.some((e) => line.test(e)), `${c.name}: a console line ${line} (had ${JSON.stringify(page.errors)})`);
+        // And the game plays on: the back button takes a finger home.
+        await TapObject(page, "Canvas/Back");
+        await h.WaitFor(page, `${c.name}: home again`, async () => (await h.Status(page)).scene === "Home", 10);
+        await FinishedErrorFree(page, c.said);
+        Figure(`web: remote content "${c.name}": ${JSON.stringify(rows)}`);
+      } finally {
+        await browser.close();
+        await site.close();
+        await remote.close();
+      }
+    }
+  },
+
   // A second visit starts from the kept files, also with the network off.
   async OfflineSecondVisit() {
     const site = await h.Serve(dist);
@@ -366,6 +459,10 @@ const cases = {
 
 async function SettingInt(page, key) {
   return page.evaluate((k) => Module.ccall("tinyday_setting_int", "number", ["string", "number"], [k, 0]), key);
+}
+
+async function Texts(page, objectPath) {
+  return page.evaluate((p) => JSON.parse(Module.ccall("tinyday_texts", "string", ["string"], [p])), objectPath);
 }
 
 async function TapObject(page, objectPath) {

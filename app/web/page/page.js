@@ -15,12 +15,19 @@
   const loading = document.getElementById("loading");
   const play = document.getElementById("play");
 
-  // Development flags from the address: ?scene=Play9&unlock-all&verbose.
+  // Development flags from the address: ?scene=Play9&unlock-all&verbose, and
+  // ?config-profile=release (a profile names a shipped file of assets/config,
+  // never an address: a link cannot point the game at a server of its own).
   function ArgumentsFromAddress() {
     const args = [];
     const query = new URLSearchParams(window.location.search);
     const scene = query.get("scene");
     if (scene && /^[A-Za-z0-9_/]+$/.test(scene)) args.push("--scene", scene);
+    const profile = query.get("config-profile");
+    if (profile !== null) {
+      if (/^[A-Za-z0-9_-]*$/.test(profile)) args.push("--config-profile", profile);
+      else console.error("error: config-profile names a file of assets/config (letters, digits, - and _); ignored");
+    }
     if (query.has("unlock-all")) args.push("--unlock-all");
     if (query.has("verbose")) args.push("--verbose");
     return args;
