@@ -94,6 +94,14 @@ export async function Launch({ width = 1000, height = 600, scale = 1, profile = 
   const browser = await puppeteer.launch({ executablePath: ChromiumPath(), headless: true, args, userDataDir,
                                            defaultViewport: null, protocolTimeout: 120000 });
   browser.userDataDir = userDataDir;
+  // A profile made here is this run's alone: it goes with the browser, or every
+  // run would leave tens of megabytes in the temporary folder.
+  if (!profile) {
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+      try { await close(); } finally { fs.rmSync(userDataDir, { recursive: true, force: true }); }
+    };
+  }
   browser.viewport = { width, height, deviceScaleFactor: scale, hasTouch: true, isMobile: false };
   return browser;
 }
