@@ -8,6 +8,7 @@
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/levels/kit/LevelFrame.h"
+#include "game/shell/FinishScreen.h"
 #include "game/shell/SoundEffect.h"
 
 namespace game {
@@ -65,6 +66,10 @@ void StopLoop(engine::GameObject& object) { StopClip(object); }
 
 void AfterSeconds(engine::Component& owner, float seconds, std::function<void()> then) {
   owner.StartCoroutine(WaitThen(seconds, std::move(then)));
+}
+
+void FinishLevelAfter(const engine::Ref<FinishScreen>& finish, float seconds) {
+  if (FinishScreen* f = finish.Get()) f->Invoke(&FinishScreen::Finish, seconds);
 }
 
 void SetActiveIfThere(const engine::ObjectRef& object, bool on) {

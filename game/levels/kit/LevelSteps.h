@@ -12,6 +12,7 @@
 namespace game {
 
 class BabyControl;
+class FinishScreen;
 
 // A finished step: the praise clip of the scene's sound player and a
 // completion effect at `place` (at the scene's centre when null).
@@ -41,6 +42,12 @@ void StopLoop(engine::GameObject& object);
 // gone or its object switched off by then (the routine ends with it). The wait
 // stands while the clock is 0 or an advert covers the game.
 void AfterSeconds(engine::Component& owner, float seconds, std::function<void()> then);
+
+// The level's end: FinishScreen.Finish (its popup follows) `seconds` of game
+// time from now. The delayed call is the FinishScreen's own, so it stands when
+// the step that asked is destroyed or switched off meanwhile; the pause holds
+// it. Nothing when `finish` is not set.
+void FinishLevelAfter(const engine::Ref<FinishScreen>& finish, float seconds);
 
 // The scene's switch for an object: on/off when it is still there.
 void SetActiveIfThere(const engine::ObjectRef& object, bool on);

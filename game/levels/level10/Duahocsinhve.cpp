@@ -59,11 +59,7 @@ void Duahocsinhve::MoveBusNext() {
     engine::Tween::Move(*bus, bus->Position() - engine::Vec2{5, 0}, 5.f)
         .OnComplete(Guarded(*this, [](Duahocsinhve& me) { StopLoop(me.Object()); }));
   }
-  Invoke(&Duahocsinhve::MoveBusNextDone, 2.8f);
-}
-
-void Duahocsinhve::MoveBusNextDone() {
-  if (auto* f = finishsc.Get()) f->Finish();
+  FinishLevelAfter(finishsc, 2.8f);
 }
 
 void Duahocsinhve::Reflect(engine::TypeBuilder<Duahocsinhve>& t) {
@@ -86,7 +82,6 @@ void Duahocsinhve::Reflect(engine::TypeBuilder<Duahocsinhve>& t) {
   t.Method("IvyMoveDone", &Duahocsinhve::IvyMoveDone);
   t.Method("JustinMoveDone", &Duahocsinhve::JustinMoveDone);
   t.Method("MoveBusNext", &Duahocsinhve::MoveBusNext);
-  t.Method("MoveBusNextDone", &Duahocsinhve::MoveBusNextDone);
 }
 
 }  // namespace game

@@ -33,7 +33,6 @@ class Duahocsinhve : public engine::Component {
   void IvyMoveDone();
   void JustinMoveDone();
   void MoveBusNext();
-  void MoveBusNextDone();
 
   static void Reflect(engine::TypeBuilder<Duahocsinhve>& t);
 

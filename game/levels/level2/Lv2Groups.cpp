@@ -147,11 +147,7 @@ void lv2_gr5::GetOff() {
 }
 
 void lv2_gr5::Arrived() {
-  if (++arrived == 3) Invoke(&lv2_gr5::Finish, kFinishAfterArrival);
-}
-
-void lv2_gr5::Finish() {
-  if (auto* f = finishsc.Get()) f->Finish();
+  if (++arrived == 3) FinishLevelAfter(finishsc, kFinishAfterArrival);
 }
 
 void lv2_gr5::Reflect(engine::TypeBuilder<lv2_gr5>& t) {
@@ -165,7 +161,6 @@ void lv2_gr5::Reflect(engine::TypeBuilder<lv2_gr5>& t) {
   t.Field("Door", &lv2_gr5::Door).Required();
   t.Field("finishsc", &lv2_gr5::finishsc).Required();
   t.Method("GetOff", &lv2_gr5::GetOff);
-  t.Method("Finish", &lv2_gr5::Finish);
 }
 
 }  // namespace game

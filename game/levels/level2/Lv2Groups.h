@@ -71,7 +71,6 @@ class lv2_gr5 : public engine::Component {
 
   void Start() override;
   void GetOff();
-  void Finish();
   static void Reflect(engine::TypeBuilder<lv2_gr5>& t);
 
  private:

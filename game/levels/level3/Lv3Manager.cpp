@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 #include "game/effects/TweenManager.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/levels/kit/LevelSteps.h"
 #include "game/levels/level3/DichuyenDenban.h"
 #include "game/shell/FinishScreen.h"
 
@@ -62,11 +63,7 @@ void Lv3Manager::ActiveItemClean() {
   }
   if (auto* bin = Thungrac.Get())
     if (auto* slide = bin->GetComponent<TweenManager>()) slide->MoveBackPositionDefault(true);
-  Invoke(&Lv3Manager::FinishLevel, 1.f);
-}
-
-void Lv3Manager::FinishLevel() {
-  if (auto* f = finishsc.Get()) f->Finish();
+  FinishLevelAfter(finishsc, 1.f);
 }
 
 void Lv3Manager::PlayAudioEff(const engine::AudioClip& a, bool loop) {
@@ -94,7 +91,6 @@ void Lv3Manager::Reflect(engine::TypeBuilder<Lv3Manager>& t) {
   t.Method("ShowPopup2", &Lv3Manager::ShowPopup2);
   t.Method("ShowThungrac", &Lv3Manager::ShowThungrac);
   t.Method("ActiveItemClean", &Lv3Manager::ActiveItemClean);
-  t.Method("FinishLevel", &Lv3Manager::FinishLevel);
 }
 
 }  // namespace game

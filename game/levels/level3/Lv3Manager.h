@@ -35,7 +35,6 @@ class Lv3Manager : public engine::Component {
   void ShowPopup2();
   void ShowThungrac();
   void ActiveItemClean();
-  void FinishLevel();
   void PlayAudioEff(const engine::AudioClip& a, bool loop);
 
   static void Reflect(engine::TypeBuilder<Lv3Manager>& t);

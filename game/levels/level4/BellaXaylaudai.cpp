@@ -17,6 +17,10 @@
 
 namespace game {
 
+namespace {
+constexpr float kAfterFlag = 2.f;  // from a planted flag to what follows
+}  // namespace
+
 void BellaXaylaudai::Smile() {
   if (auto* baby = GetComponent<BabyControl>()) baby->Smile();
 }
@@ -139,17 +143,19 @@ void BellaXaylaudai::RunCamFlag(engine::ObjectRef& think, int plantState) {
   State(plantState);
 }
 
-void BellaXaylaudai::DoneCamFlag(engine::ObjectRef& onCastle, void (BellaXaylaudai::*then)()) {
+void BellaXaylaudai::DoneCamFlag(engine::ObjectRef& onCastle) {
   Smile();
   Effect(onCastle.Get());
-  Invoke(then, 2.f);
 }
 
 void BellaXaylaudai::ShowThinkCo1() { ShowThinkFlag(ThinkCo1, &BellaXaylaudai::ActiveCo1); }
 void BellaXaylaudai::ActiveCo1() { ActivateNext(Co1); }
 void BellaXaylaudai::RunCamCo1() { RunCamFlag(ThinkCo1, 5); }
 void BellaXaylaudai::ShowCo1TrenLaudai() { SetActiveIfThere(CoTrenLaudai1, true); }
-void BellaXaylaudai::DoneCamCo1() { DoneCamFlag(CoTrenLaudai1, &BellaXaylaudai::JustinShowThinkCamco); }
+void BellaXaylaudai::DoneCamCo1() {
+  DoneCamFlag(CoTrenLaudai1);
+  Invoke(&BellaXaylaudai::JustinShowThinkCamco, kAfterFlag);
+}
 
 void BellaXaylaudai::JustinShowThinkCamco() {
   if (JustinChoiLaudaicat* j = justin.Get()) j->ShowThinkCo();
@@ -159,10 +165,9 @@ void BellaXaylaudai::ShowThinkCo3() { ShowThinkFlag(ThinkCo3, &BellaXaylaudai::A
 void BellaXaylaudai::ActiveCo3() { ActivateNext(Co3); }
 void BellaXaylaudai::RunCamCo3() { RunCamFlag(ThinkCo3, 6); }
 void BellaXaylaudai::ShowCo3TrenLaudai() { SetActiveIfThere(CoTrenLaudai3, true); }
-void BellaXaylaudai::DoneCamCo3() { DoneCamFlag(CoTrenLaudai3, &BellaXaylaudai::Finish); }
-
-void BellaXaylaudai::Finish() {
-  if (FinishScreen* finish = finishsc.Get()) finish->Finish();
+void BellaXaylaudai::DoneCamCo3() {
+  DoneCamFlag(CoTrenLaudai3);
+  FinishLevelAfter(finishsc, kAfterFlag);
 }
 
 void BellaXaylaudai::Reflect(engine::TypeBuilder<BellaXaylaudai>& t) {
@@ -217,7 +222,6 @@ void BellaXaylaudai::Reflect(engine::TypeBuilder<BellaXaylaudai>& t) {
   t.Method("RunCamCo3", &B::RunCamCo3);
   t.Method("ShowCo3TrenLaudai", &B::ShowCo3TrenLaudai);
   t.Method("DoneCamCo3", &B::DoneCamCo3);
-  t.Method("Finish", &B::Finish);
 }
 
 }  // namespace game

@@ -78,7 +78,6 @@ class BellaXaylaudai : public engine::Component {
   void RunCamCo3();
   void ShowCo3TrenLaudai();
   void DoneCamCo3();
-  void Finish();
 
   // True once the comforting hold has reached its time.
   bool Comforted() const { return comforted; }
@@ -87,7 +86,7 @@ class BellaXaylaudai : public engine::Component {
  private:
   void ShowThinkFlag(engine::ObjectRef& think, void (BellaXaylaudai::*wake)());
   void RunCamFlag(engine::ObjectRef& think, int plantState);
-  void DoneCamFlag(engine::ObjectRef& onCastle, void (BellaXaylaudai::*then)());
+  void DoneCamFlag(engine::ObjectRef& onCastle);
   void Smile();
   void State(int state);
   void Effect(engine::GameObject* place);

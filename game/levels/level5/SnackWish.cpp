@@ -9,6 +9,7 @@
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/ZoomLv5.h"
+#include "game/levels/kit/LevelSteps.h"
 #include "game/shell/FinishScreen.h"
 
 namespace game {
@@ -171,10 +172,7 @@ void JustinEatFruit::RunActionEat() { Receive(3, {}); }
 void JustinEatFruit::PlayAudioEatFruitEff() { PlayOnce(audioeat); }
 void JustinEatFruit::JustinDoneActionEatFruit() {
   Celebrate();
-  Invoke(&JustinEatFruit::FinishScreenCurr, kFinishAfterLastFruit);
-}
-void JustinEatFruit::FinishScreenCurr() {
-  if (auto* f = Finishsc.Get()) f->Finish();
+  FinishLevelAfter(Finishsc, kFinishAfterLastFruit);
 }
 
 void BellaThinkNuocTraicay::Reflect(engine::TypeBuilder<BellaThinkNuocTraicay>& t) {
@@ -249,7 +247,6 @@ void JustinEatFruit::Reflect(engine::TypeBuilder<JustinEatFruit>& t) {
   t.Method("RunActionEat", &JustinEatFruit::RunActionEat);
   t.Method("PlayAudioEatFruitEff", &JustinEatFruit::PlayAudioEatFruitEff);
   t.Method("JustinDoneActionEatFruit", &JustinEatFruit::JustinDoneActionEatFruit);
-  t.Method("FinishScreenCurr", &JustinEatFruit::FinishScreenCurr);
 }
 
 }  // namespace game

@@ -138,7 +138,6 @@ class JustinEatFruit : public SnackWish {
   void RunActionEat();
   void PlayAudioEatFruitEff();
   void JustinDoneActionEatFruit();
-  void FinishScreenCurr();
   static void Reflect(engine::TypeBuilder<JustinEatFruit>& t);
 };
 

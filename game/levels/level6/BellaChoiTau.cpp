@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/characters/BabyControl.h"
+#include "game/levels/kit/LevelSteps.h"
 #include "game/shell/FinishScreen.h"
 
 namespace game {
@@ -18,11 +19,7 @@ void BellaChoiTau::ShowThinkDone() {
 
 void BellaChoiTau::Smile() {
   if (auto* b = GetComponent<BabyControl>()) b->Smile();
-  Invoke(&BellaChoiTau::FinishScreenCurrent, 2.f);
-}
-
-void BellaChoiTau::FinishScreenCurrent() {
-  if (auto* f = finishsc.Get()) f->Finish();
+  FinishLevelAfter(finishsc, 2.f);
 }
 
 void BellaChoiTau::Reflect(engine::TypeBuilder<BellaChoiTau>& t) {
@@ -32,7 +29,6 @@ void BellaChoiTau::Reflect(engine::TypeBuilder<BellaChoiTau>& t) {
   t.Method("ShowThink", &BellaChoiTau::ShowThink);
   t.Method("ShowThinkDone", &BellaChoiTau::ShowThinkDone);
   t.Method("Smile", &BellaChoiTau::Smile);
-  t.Method("FinishScreenCurrent", &BellaChoiTau::FinishScreenCurrent);
 }
 
 }  // namespace game

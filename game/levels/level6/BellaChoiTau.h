@@ -19,7 +19,6 @@ class BellaChoiTau : public engine::Component {
   void ShowThink();
   void ShowThinkDone();
   void Smile();
-  void FinishScreenCurrent();
 
   static void Reflect(engine::TypeBuilder<BellaChoiTau>& t);
 };

@@ -141,11 +141,7 @@ void BellaTaoBecacanh::DoneActionChocaan() {
   SmileOn(&Object());
   SmileIvyOrJustin();
   CelebrateAt(&Object());
-  Invoke(&BellaTaoBecacanh::FinishScreenCurrent, 6.f);
-}
-
-void BellaTaoBecacanh::FinishScreenCurrent() {
-  if (auto* f = finishScreen.Get()) f->Finish();
+  FinishLevelAfter(finishScreen, 6.f);
 }
 
 void BellaTaoBecacanh::Reflect(engine::TypeBuilder<BellaTaoBecacanh>& t) {
@@ -179,7 +175,6 @@ void BellaTaoBecacanh::Reflect(engine::TypeBuilder<BellaTaoBecacanh>& t) {
   t.Method("DoneActionDoca", &BellaTaoBecacanh::DoneActionDoca);
   t.Method("RunActionChocaan", &BellaTaoBecacanh::RunActionChocaan);
   t.Method("DoneActionChocaan", &BellaTaoBecacanh::DoneActionChocaan);
-  t.Method("FinishScreenCurrent", &BellaTaoBecacanh::FinishScreenCurrent);
 }
 
 }  // namespace game

@@ -59,7 +59,6 @@ class BellaTaoBecacanh : public engine::Component {
   void DoneActionDoca();
   void RunActionChocaan();
   void DoneActionChocaan();
-  void FinishScreenCurrent();
 
   // Bella's pose for holding decoration `index` (0-based): 4 for the first
   // and the sixth, 3 for every other.

@@ -13,6 +13,7 @@
 #include "game/interaction/ActiveToPlay.h"
 #include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
+#include "game/levels/kit/LevelSteps.h"
 #include "game/levels/level8/KeoTraicay.h"
 #include "game/levels/level8/Lv8Manager.h"
 #include "game/shell/SoundEffect.h"
@@ -102,11 +103,7 @@ void BellaAntraicay::Next() {
   if (auto* b = GetComponent<BabyControl>())
     if (auto* m = b->mouthCtrl.Get()) m->mstate = MouthBaby::MyState::_Buon;
   PlayLine(GetComponent<engine::AudioSource>(), audioFull);
-  Invoke(&BellaAntraicay::Finish, 1.5f);
-}
-
-void BellaAntraicay::Finish() {
-  if (auto* m = manager.Get()) m->FisnishScreenCurrent();
+  if (auto* m = manager.Get()) FinishLevelAfter(m->finishsc, 1.5f);
 }
 
 void BellaAntraicay::Reflect(engine::TypeBuilder<BellaAntraicay>& t) {
@@ -115,7 +112,6 @@ void BellaAntraicay::Reflect(engine::TypeBuilder<BellaAntraicay>& t) {
   t.Field("manager", &BellaAntraicay::manager);
   t.Field("audioFull", &BellaAntraicay::audioFull);
   t.Method("Next", &BellaAntraicay::Next);
-  t.Method("Finish", &BellaAntraicay::Finish);
 }
 
 void JustinAntraicay::PassTurn() {

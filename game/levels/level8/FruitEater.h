@@ -72,7 +72,6 @@ class BellaAntraicay : public FruitEater {
   engine::AudioClip audioFull;  // said when she is full, before the finish
 
   void Next();
-  void Finish();
   static void Reflect(engine::TypeBuilder<BellaAntraicay>& t);
 
  protected:

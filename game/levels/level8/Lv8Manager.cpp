@@ -20,10 +20,6 @@ void Lv8Manager::Call_BellaThinkTraicay() {
     if (auto* eater = bella->GetComponent<BellaAntraicay>()) eater->ShowThink();
 }
 
-void Lv8Manager::FisnishScreenCurrent() {
-  if (auto* f = finishsc.Get()) f->Finish();
-}
-
 void Lv8Manager::Reflect(engine::TypeBuilder<Lv8Manager>& t) {
   t.Field("audioshow", &Lv8Manager::audioshow);
   t.Field("ItemsInScreen", &Lv8Manager::ItemsInScreen);
@@ -32,7 +28,6 @@ void Lv8Manager::Reflect(engine::TypeBuilder<Lv8Manager>& t) {
   t.Field("index", &Lv8Manager::index);
   t.Method("ShowItem", &Lv8Manager::ShowItem);
   t.Method("Call_BellaThinkTraicay", &Lv8Manager::Call_BellaThinkTraicay);
-  t.Method("FisnishScreenCurrent", &Lv8Manager::FisnishScreenCurrent);
 }
 
 }  // namespace game

@@ -25,7 +25,6 @@ class Lv8Manager : public engine::Component {
 
   void ShowItem();
   void Call_BellaThinkTraicay();
-  void FisnishScreenCurrent();
 
   static void Reflect(engine::TypeBuilder<Lv8Manager>& t);
 };

@@ -35,11 +35,7 @@ void Maysaykhonuoc::ChangeGr() {
   SetActiveIfThere(effdone, true);
   SetActiveIfThere(gr1, true);
   if (auto* g = gr2.Get()) g->SetPosition({10, 10});  // out of view, left on
-  Invoke(&Maysaykhonuoc::FinishScreen9, 2.f);
-}
-
-void Maysaykhonuoc::FinishScreen9() {
-  if (auto* f = finishsc.Get()) f->Finish();
+  FinishLevelAfter(finishsc, 2.f);
 }
 
 void Maysaykhonuoc::Reflect(engine::TypeBuilder<Maysaykhonuoc>& t) {
@@ -56,7 +52,6 @@ void Maysaykhonuoc::Reflect(engine::TypeBuilder<Maysaykhonuoc>& t) {
   t.Method("Open", &Maysaykhonuoc::Open);
   t.Method("Next", &Maysaykhonuoc::Next);
   t.Method("ChangeGr", &Maysaykhonuoc::ChangeGr);
-  t.Method("FinishScreen9", &Maysaykhonuoc::FinishScreen9);
 }
 
 }  // namespace game

@@ -29,7 +29,6 @@ class Maysaykhonuoc : public engine::Component {
   void Open();
   void Next();
   void ChangeGr();
-  void FinishScreen9();
 
   static void Reflect(engine::TypeBuilder<Maysaykhonuoc>& t);
 

@@ -62,6 +62,25 @@ TEST_F(Level9Frame, TheFinishPopupTakesOverTheCornerButtons) {
   EXPECT_EQ(loaded, std::vector<std::string>{"Play9"});
 }
 
+// A level's last step asks for the finish a while ahead; the wait is the
+// finish screen's, so it stands when the step that asked is gone, and the
+// pause (the quit dialog) holds it.
+TEST_F(Level9Frame, AFinishAfterADelayOutlivesItsStepAndWaitsOutThePause) {
+  engine::Ref<game::FinishScreen> finish = Get("Level/FinishScreen").GetComponent<game::FinishScreen>();
+  auto& popup = Get("Level/Canvas/PopupFinish");
+  game::FinishLevelAfter(finish, 2.f);
+  game.World().Destroy(&Get("gr1"));
+  game.World().Time().timeScale = 0;
+  game.RunSeconds(5);
+  game.World().Time().timeScale = 1;
+  game.RunSeconds(1.9f);
+  EXPECT_FALSE(popup.ActiveInHierarchy());
+  game.RunSeconds(0.2f);
+  EXPECT_TRUE(popup.ActiveInHierarchy());
+  game::FinishLevelAfter({}, 1.f);  // no finish screen wired: nothing, no crash
+  game.RunSeconds(1.1f);
+}
+
 TEST_F(LastLevelFrame, AfterTheLastLevelTheNextButtonHidesAndNothingIsLogged) {
   OpenFinishPopup();
   EXPECT_FALSE(Get("Level/Canvas/PopupFinish/Panel/BtnNext").ActiveInHierarchy());
