@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/base/ObjectParts.h"
 #include "game/characters/BabyControl.h"
 #include "game/effects/EffDoneAction.h"
@@ -11,7 +12,15 @@
 
 namespace game {
 
-void Bansungnuoc::Start() { myDrap = GetComponent<DrapItem>(); }
+namespace {
+// The grey of every waiting tool in the bath scene.
+constexpr engine::Color kUsedToolTint{0.75f, 0.75f, 0.75f, 1.f};
+}  // namespace
+
+void Bansungnuoc::Start() {
+  myDrap = GetComponent<DrapItem>();
+  restScale = Object().LocalScale();
+}
 
 void Bansungnuoc::OnTriggerEnter2D(engine::Collider2D& other) {
   if (&other != Target.Get()) return;
@@ -26,7 +35,9 @@ void Bansungnuoc::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void Bansungnuoc::Done() {
   if (auto* e = effManager.Get()) e->CreatEff(effTransform.Get());
-  Object().SetLocalScale({1, 1});
+  Object().SetLocalScale(restScale);
+  if (auto* picture = GetComponent<engine::SpriteRenderer>()) picture->color = kUsedToolTint;
+  SetColliderEnabled(Object(), false);  // done with: it squirts once
   if (engine::GameObject* child = FirstActiveChild(character))
     if (auto* b = child->GetComponent<BabyControl>()) b->Smile();
   Invoke(&Bansungnuoc::Next, 2.f);

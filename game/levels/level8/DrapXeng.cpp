@@ -26,6 +26,11 @@ void DrapXeng::OnMouseUp() {
     for (const auto& c : shovel->Components()) c->OnMouseUp();
 }
 
+void DrapXeng::OnEnable() {
+  if (auto* shovel = Parent.Get())
+    AimHintAtOpenPlace(*shovel, Targets, type == TypeAction::Xucdat ? IsDoneActionsXucdat : IsDoneActionsLapdat);
+}
+
 void DrapXeng::OnTriggerEnter2D(engine::Collider2D& other) {
   const bool digs = type == TypeAction::Xucdat;
   std::vector<bool>& done = digs ? IsDoneActionsXucdat : IsDoneActionsLapdat;

@@ -36,6 +36,7 @@ class DrapXeng : public engine::Component {
   std::vector<bool> IsDoneActionsXucdat;
   std::vector<bool> IsDoneActionsLapdat;
 
+  void OnEnable() override;  // the shovel's hand aimed at the nearest hole as it shows
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnMouseDown() override;
   void OnMouseUp() override;

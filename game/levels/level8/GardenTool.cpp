@@ -39,13 +39,23 @@ void AimHintAtOpenPlace(engine::GameObject& tool, const std::vector<engine::Ref<
   engine::GameObject* help = drag ? drag->Help1.Get() : nullptr;
   auto* hint = help ? help->GetComponent<DragHint>() : nullptr;
   if (!hint) return;
+  const engine::Vec2 from = tool.Position();
+  engine::GameObject* nearest = nullptr;
+  float best = 0.f;
   for (std::size_t i = 0; i < targets.size(); ++i)
     if (!(i < done.size() && done[i]))
       if (auto* c = targets[i].Get()) {
-        hint->target = &c->Object();
-        return;
+        const engine::Vec2 d = c->Object().Position() - from;
+        const float dist = d.x * d.x + d.y * d.y;
+        if (!nearest || dist < best) {
+          nearest = &c->Object();
+          best = dist;
+        }
       }
+  if (nearest) hint->target = nearest;
 }
+
+void GardenTool::OnEnable() { AimHintAtOpenPlace(Object(), Targets, IsDoneActions); }
 
 bool GardenTool::AllDone() const {
   for (std::size_t i = 0; i < Targets.size(); ++i)

@@ -29,7 +29,10 @@ int OpenPlace(const std::vector<engine::Ref<engine::Collider2D>>& targets, const
               const engine::Collider2D& other);
 
 // Points the travelling hand of `tool` (its DrapItem's Help1 with a DragHint)
-// at the first place not yet done, for the tool's next wait.
+// at the place not yet done nearest to the tool, for the tool's next wait.
+// Nearest, not first: the places stand in a row, and a tool carried along the
+// hand's way is taken by the first open place it crosses, so a hand aimed past
+// an open place would send the tool somewhere the child did not mean.
 void AimHintAtOpenPlace(engine::GameObject& tool, const std::vector<engine::Ref<engine::Collider2D>>& targets,
                         const std::vector<bool>& done);
 
@@ -44,6 +47,7 @@ class GardenTool : public engine::Component {
   engine::Ref<Lv8Manager> manager;
   int indexCurr = 0;
 
+  void OnEnable() override;  // the hand aimed as soon as the tool shows
   bool AllDone() const;
   void PlayAudioEff();  // audioeff looped on the tool's own source (sound rule)
 

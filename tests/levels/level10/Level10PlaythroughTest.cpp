@@ -152,12 +152,20 @@ TEST_P(Level10, BathesTheChosenChildAndTakesEveryoneHomeByBus) {
   Release();
 
   // The water gun: the child takes the splash, smiles 5 s later, the duck 2 s after.
+  // Back on the shelf it is the size it was and greyed, done with, so it does
+  // not look like the thing to take next.
+  const engine::Vec2 gunOnShelf = gun.LocalScale();
   DropOnHint(gun, "the splash", [&] { return State(child) == 2; });
   double splash = At("the splash");
   EXPECT_EQ(gun.LocalScale().x, 0.f) << "the gun hides while it squirts";
-  EXPECT_NEAR(Step("the gun is back", [&] { return gun.LocalScale().x == 1.f; }, 6) - splash, 5.0, 0.05);
+  EXPECT_NEAR(Step("the gun is back", [&] { return gun.LocalScale().x > 0.f; }, 6) - splash, 5.0, 0.05);
+  EXPECT_EQ(gun.LocalScale().x, gunOnShelf.x);
+  EXPECT_EQ(gun.LocalScale().y, gunOnShelf.y);
+  EXPECT_LT(gun.GetComponent<engine::SpriteRenderer>()->color.r, 1.f) << "greyed like a waiting tool";
+  EXPECT_FALSE(Touchable(gun));
   EXPECT_EQ(State(child), 1);
   EXPECT_NEAR(Step("the duck wakes", [&] { return Touchable(duck); }, 3) - At("the gun is back"), 2.0, 0.05);
+  EXPECT_FALSE(Touchable(gun)) << "the used gun stays put";
 
   // The duck plays in the tub; 3 s later the boat wakes, and the duck's
   // place on the shelf stays empty (no toy waits there that no step wants).

@@ -11,8 +11,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
 #include "game/levels/level8/Binhtuoinuoc.h"
+#include "game/levels/level8/Caynon.h"
 #include "game/levels/level8/DrapXeng.h"
 #include "game/levels/level8/FruitEater.h"
 #include "game/levels/level8/Lv8Manager.h"
@@ -278,6 +280,47 @@ TEST_F(Level8, GrowsTheGardenWithEveryToolAndFeedsTheChildrenToTheFinishPopup) {
   game.RunSeconds(2);
   // Full up: the sad mouth (1) of a child who cannot eat any more.
   EXPECT_EQ(State(&Get("Bella/Head/Mouth")), 1);
+}
+
+// A child who drags each tool straight along its hand's way gets the place the
+// hand shows: the hand goes to the open place nearest the tool, so its way
+// crosses no other open place (the first one a tool crosses takes it). Every
+// tool, every place, until the trees are grown.
+TEST_F(Level8, EveryToolDraggedAlongItsHandDoesThePlaceTheHandShows) {
+  auto blade = [&](const char* shovel) { return Get(std::string("Tools/") + shovel + "/Blade").GetComponent<game::DrapXeng>(); };
+  struct Tool {
+    const char* name;
+    std::function<const std::vector<bool>&()> done;
+    float leaveSeconds;  // from the last place until the tool is gone
+  };
+  const Tool tools[] = {
+      {"ShovelDig", [&]() -> const std::vector<bool>& { return blade("ShovelDig")->IsDoneActionsXucdat; }, 5},
+      {"SeedBag", [&]() -> const std::vector<bool>& { return Get("Tools/SeedBag").GetComponent<game::TuiHatgiong>()->IsDoneActions; }, 4},
+      {"Sapling", [&]() -> const std::vector<bool>& { return Get("Tools/Sapling").GetComponent<game::Caynon>()->IsDoneActions; }, 2},
+      {"ShovelFill", [&]() -> const std::vector<bool>& { return blade("ShovelFill")->IsDoneActionsLapdat; }, 5},
+      {"Can", [&]() -> const std::vector<bool>& { return Get("Tools/Can").GetComponent<game::Binhtuoinuoc>()->IsDoneActions; }, 7},
+  };
+  for (const Tool& t : tools) {
+    auto* tool = &Get(std::string("Tools/") + t.name);
+    for (int n = 0; n < 3; ++n) {
+      const std::string what = std::string(t.name) + ", place " + std::to_string(n + 1);
+      Until([&] { return Touchable(tool); }, 9, what + ": the tool waits");
+      auto* hint = tool->GetComponent<game::DrapItem>()->Help1->GetComponent<game::DragHint>();
+      ASSERT_TRUE(hint && hint->target) << what;
+      const std::string shown = hint->target->Name();
+      const std::vector<bool> before = t.done();
+      game.Pointer().Drag(tool->Position(), hint->Landing(), 1.2f, 24);
+      game.RunFrames(2);
+      const std::vector<bool>& after = t.done();
+      for (int i = 0; i < 3; ++i) {
+        const bool was = i < static_cast<int>(before.size()) && before[i];
+        const bool is = i < static_cast<int>(after.size()) && after[i];
+        EXPECT_EQ(is && !was, "Place" + std::to_string(i) == shown) << what << ": the hand showed " << shown;
+      }
+    }
+    Until([&] { return game.Find(std::string("Tools/") + t.name) == nullptr; }, t.leaveSeconds, std::string(t.name) + " leaves");
+  }
+  for (int i = 0; i < 3; ++i) Until([&] { return Get("Places/Place" + std::to_string(i) + "/Tree").ActiveSelf(); }, 2, "tree " + std::to_string(i));
 }
 
 // A tool lifts wherever the child presses its drawing: the shovels by their
