@@ -21,7 +21,10 @@ void Butchi::OnTriggerStay2D(engine::Collider2D& other) {
     if (!sprite) continue;
     const float before = sprite->color.a;
     sprite->color.a = before + kAlphaPerStep;
-    if (auto* strokes = other.Object().GetComponentInChildren<ColourStrokes>()) strokes->Rub(Object().Position());
+    if (auto* strokes = other.Object().GetComponentInChildren<ColourStrokes>()) {
+      strokes->Rub(Object().Position());
+      TakeColour(strokes->crayonColour);
+    }
     if (before >= 1.f) {
       DoneActions[i] = true;
       other.SetEnabled(false);
@@ -29,6 +32,14 @@ void Butchi::OnTriggerStay2D(engine::Collider2D& other) {
       CheckAllColoured();
     }
   }
+}
+
+void Butchi::TakeColour(engine::Color colour) {
+  engine::GameObject* crayon = parent.Get();
+  auto* look = crayon ? crayon->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!look) return;
+  colour.a = look->color.a;
+  look->color = colour;
 }
 
 void Butchi::CheckAllColoured() {

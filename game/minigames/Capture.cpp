@@ -40,6 +40,7 @@ void Capture::CaptureScreen() {
   if (auto* render = GetWorld().GetSystem<engine::RenderSystem>(); render && cam)
     render->RenderToTexture(*pixels, *cam);
   screenShot = OpaqueCopy(*pixels);
+  SetActiveIfSet(subject, false);
   if (auto* picture = imgKhunghinh.Get()) {
     picture->sprite = engine::Sprite::Of(screenShot);
     picture->size = {screenShot->Width() / kPhotoPixelsPerUnit, screenShot->Height() / kPhotoPixelsPerUnit};
@@ -58,6 +59,7 @@ void Capture::save() {
     if (auto* finish = finishsc.Get()) finish->Finish();
   }
   SetActiveIfSet(Khunghinh, false);
+  SetActiveIfSet(subject, true);
 }
 
 void Capture::Reflect(engine::TypeBuilder<Capture>& t) {
@@ -68,6 +70,7 @@ void Capture::Reflect(engine::TypeBuilder<Capture>& t) {
   t.Field("finishsc", &Capture::finishsc);
   t.Field("GrBT1", &Capture::GrBT1);
   t.Field("GrBT2", &Capture::GrBT2);
+  t.Field("subject", &Capture::subject);
   t.Field("IsShow", &Capture::IsShow);
   t.Method("CaptureScreen", &Capture::CaptureScreen);
   t.Method("save", &Capture::save);
@@ -90,6 +93,7 @@ void CloseCapture::CloseCap() {
   if (GamePaused(*this)) return;
   SetActiveIfSet(gr_button1, true);
   SetActiveIfSet(gr_button2, true);
+  SetActiveIfSet(subject, true);
   SetActiveIfSet(gr, false);
 }
 
@@ -97,6 +101,7 @@ void CloseCapture::Reflect(engine::TypeBuilder<CloseCapture>& t) {
   t.Field("gr", &CloseCapture::gr);
   t.Field("gr_button1", &CloseCapture::gr_button1);
   t.Field("gr_button2", &CloseCapture::gr_button2);
+  t.Field("subject", &CloseCapture::subject);
   t.Method("RunAniClose", &CloseCapture::RunAniClose);
   t.Method("CloseCap", &CloseCapture::CloseCap);
 }

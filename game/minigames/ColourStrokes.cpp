@@ -52,6 +52,9 @@ void ColourStrokes::Rub(engine::Vec2 worldPoint) {
 
 float ColourStrokes::Covered() const { return inside ? float(shown) / float(inside) : 0.f; }
 
-void ColourStrokes::Reflect(engine::TypeBuilder<ColourStrokes>& t) { t.Field("radius", &ColourStrokes::radius); }
+void ColourStrokes::Reflect(engine::TypeBuilder<ColourStrokes>& t) {
+  t.Field("radius", &ColourStrokes::radius);
+  t.Field("crayonColour", &ColourStrokes::crayonColour);
+}
 
 }  // namespace game

@@ -3,7 +3,9 @@
 // picture, but only where the crayon has rubbed (never outside the area's
 // shape). It draws on its own readable copy of the image, blank when the
 // object wakes, so the shared image is never touched and a replay starts
-// with a clean drawing.
+// with a clean drawing. `crayonColour` is the colour this area's marks are
+// drawn in: the crayon takes it while it colours here, so what the child holds
+// and what appears on the paper agree.
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace game {
 class ColourStrokes : public engine::Component {
  public:
   float radius = 0.3f;  // of one mark, world units
+  engine::Color crayonColour = engine::Color::White();
 
   void Awake() override;
   // Shows the picture within `radius` of `worldPoint`.

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/characters/CharControl.h"
 #include "game/characters/Mouth.h"
@@ -24,7 +25,6 @@ constexpr float kRinseSeconds = 1.f;
 constexpr float kBackToSmileSeconds = 3.f;
 constexpr float kSmileToZoomSeconds = 2.f;
 constexpr float kZoomToNextSeconds = 1.f;
-const engine::Vec2 kAtMouth{0, -0.23f};
 }  // namespace
 
 void Cocnuoc::OnEnable() {
@@ -41,22 +41,29 @@ void Cocnuoc::Start() {
 }
 
 void Cocnuoc::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (&other != Target.Get() || home.Get()) return;
+  if (&other != Target.Get() || held) return;
   if (auto* m = mouth.Get()) m->mstate = Mouth::MyState::_An_uong;
   if (auto* drag = GetComponent<DrapItem>()) drag->StopMove(true);
-  home = Object().Parent();
-  Object().SetParent(&other.Object(), false);
-  Object().SetLocalPosition(kAtMouth);
+  ShowHeld(true);
   PlayLoopIfQuiet(Object(), audioxucmieng);
   Invoke(&Cocnuoc::MoveBack, kRinseSeconds);
 }
 
 void Cocnuoc::MoveBack() {
   if (auto* drag = GetComponent<DrapItem>()) drag->positionDefaultToUse = _oldPos;
-  Object().SetParent(home.Get(), true);
+  ShowHeld(false);
   if (auto* foam = Bubbleeff.Get()) GetWorld().Destroy(foam);
   if (auto* slide = GetComponent<TweenManager>()) slide->MoveBackPositionDefault(false);
   Invoke(&Cocnuoc::Done, kBackToSmileSeconds);
+}
+
+void Cocnuoc::ShowHeld(bool on) {
+  held = on;
+  SetActiveIfThere(armResting, !on);
+  SetActiveIfThere(armHolding, on);
+  if (auto* look = GetComponent<engine::SpriteRenderer>()) look->SetEnabled(!on);
+  // Lowered, the cup comes out of her hand, where the slide back starts.
+  if (auto* place = cupInHand.Get(); place && on) Object().SetPosition(place->Position());
 }
 
 void Cocnuoc::Done() {
@@ -92,6 +99,9 @@ void Cocnuoc::Reflect(engine::TypeBuilder<Cocnuoc>& t) {
   t.Field("NextItem", &Cocnuoc::NextItem);
   t.Field("zoom", &Cocnuoc::zoom);
   t.Field("ui1", &Cocnuoc::ui1);
+  t.Field("armHolding", &Cocnuoc::armHolding).Required();
+  t.Field("armResting", &Cocnuoc::armResting).Required();
+  t.Field("cupInHand", &Cocnuoc::cupInHand).Required();
   t.Field("_oldPos", &Cocnuoc::_oldPos);
   t.Method("MoveBack", &Cocnuoc::MoveBack);
   t.Method("Done", &Cocnuoc::Done);

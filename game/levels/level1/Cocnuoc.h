@@ -1,8 +1,10 @@
 #pragma once
 // Level 1, the cup of water (it also carries a DrapItem, a TweenManager and a
 // box collider the slide-in switches on). It slides in over 1 s; a drop
-// elsewhere returns it to where it slid to. On the mouth it rinses for 1 s,
-// slides back out, and 3 s later the character smiles; 2 s after that the
+// elsewhere returns it to where it slid to. On the mouth she takes it: for the
+// 1 s of rinsing the cup is the one in her bent arm's hand (armHolding stands
+// in for armResting, and the dragged cup hides at the place the hand holds it,
+// so nothing floats at her mouth); then she lowers it, it slides back out, and 3 s later the character smiles; 2 s after that the
 // scene zooms out, and 1 s later the next step wakes and the icon bar goes.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -28,6 +30,9 @@ class Cocnuoc : public engine::Component {
   engine::Ref<ActiveToPlay> NextItem;
   engine::Ref<Zoom1> zoom;
   engine::ObjectRef ui1;
+  engine::ObjectRef armHolding;  // her arm bent up to her mouth with the cup in its hand
+  engine::ObjectRef armResting;  // the arm it stands in for while she drinks
+  engine::ObjectRef cupInHand;   // the middle of the cup in that hand (a child of armHolding)
   engine::Vec2 _oldPos;  // local position before the slide-in
 
   void OnEnable() override;
@@ -41,7 +46,8 @@ class Cocnuoc : public engine::Component {
   static void Reflect(engine::TypeBuilder<Cocnuoc>& t);
 
  private:
-  engine::ObjectRef home;  // the parent it came from, to go back to after the rinse
+  void ShowHeld(bool held);
+  bool held = false;
 };
 
 }  // namespace game

@@ -164,14 +164,31 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   game.RunSeconds(1.2f);
   EXPECT_NEAR((cup->LocalPosition() - slidTo).Length(), 0.f, 1e-3f);
 
-  // On the mouth: 1 s rinse, slide out, 3 s to the smile, 2 s to the zoom-out, 1 s to the bag.
+  // On the mouth she takes it: 1 s rinse with the cup in her bent arm's hand (the
+  // dragged cup hidden, never floating at her mouth), slide out, 3 s to the
+  // smile, 2 s to the zoom-out, 1 s to the bag.
+  auto* armCup = Obj(std::string(kIvy) + "/ArmCup");
+  auto* armR = Obj(std::string(kIvy) + "/ArmR");
+  auto* cupLook = cup->GetComponent<engine::SpriteRenderer>();
   finger.Press(*cup);
   finger.MoveTo(*mouthArea);
-  double attached = Until([&] { return cup->Parent() == mouthArea; }, 0.2f, "the cup at the mouth");
+  double attached = Until([&] { return armCup->ActiveSelf(); }, 0.2f, "the cup in her hand at her mouth");
   finger.Release();
   EXPECT_EQ(mouth->mstate, game::Mouth::MyState::_An_uong);
-  double detached = Until([&] { return cup->Parent() == room; }, 2, "the cup leaves the mouth");
+  EXPECT_FALSE(armR->ActiveSelf());
+  EXPECT_FALSE(cupLook->Enabled()) << "one cup: the one in her hand";
+  const engine::Vec2 inHand = Obj(std::string(kIvy) + "/ArmCup/CupPlace")->Position();
+  float fromHand = 0;  // how far from her hand the cup shows again, the frame she lowers it
+  double detached = Until(
+      [&] {
+        fromHand = (cup->Position() - inHand).Length();
+        return !armCup->ActiveSelf();
+      },
+      2, "she lowers the cup");
   EXPECT_NEAR(detached - attached, 1.0, 0.05);
+  EXPECT_TRUE(armR->ActiveSelf());
+  EXPECT_TRUE(cupLook->Enabled());
+  EXPECT_LT(fromHand, 0.1f) << "the cup slides out from her hand";
   EXPECT_EQ(game.Find(std::string(kIvy) + "/Head/Foam"), nullptr);
   double smiled = Until([&] { return mouth->mstate == game::Mouth::MyState::_Cuoi; }, 4, "the smile");
   EXPECT_NEAR(smiled - detached, 3.0, 0.05);
@@ -224,12 +241,26 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   EXPECT_FALSE(locked->Child(1)->ActiveSelf());
   EXPECT_EQ(engine::Platform().settings->GetInt("RewardIvyTop_2", 0), 1);
 
+  // The hair card: a new bow takes the place of the one she wears, never on top of it.
+  auto shownOnHead = [&] {  // looked up each time: a replay makes a new scene
+    std::vector<std::string> shown;
+    for (auto* c : Obj(std::string(kIvy) + "/Head/Kep")->Children())
+      if (c->ActiveSelf() && c->GetComponent<engine::SpriteRenderer>()) shown.push_back(c->Name());
+    return shown;
+  };
+  EXPECT_EQ(shownOnHead(), std::vector<std::string>{"Own"});
+  Press(Obj("GuiDress/TabHair"));
+  game.RunSeconds(0.8f);
+  Press(Obj("GuiDress/PanelHair/List/Look0"));
+  EXPECT_EQ(shownOnHead(), std::vector<std::string>{"Bow"});
+
   // The photo: taken into its own image, shown in the frame; saving ends the level.
   auto* camera = Obj("BtCapture");
   Press(camera);
   auto* frame = Obj("Khunghinh");
   EXPECT_TRUE(frame->ActiveSelf());
   EXPECT_FALSE(gui->ActiveSelf());
+  EXPECT_FALSE(Obj("Room/Figure")->ActiveSelf()) << "she shows once, in the photo";
   auto* photo = Obj("Photo")->GetComponent<game::Capture>();
   ASSERT_NE(photo->screenShot, nullptr);
   EXPECT_EQ(photo->screenShot->Width(), 500);
@@ -237,9 +268,17 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   game.RunSeconds(0.5f);
   Press(Obj("Khunghinh/Save"));
   EXPECT_FALSE(frame->ActiveSelf());
+  EXPECT_TRUE(Obj("Room/Figure")->ActiveSelf());
   Until([&] { return Obj("Level/Canvas/PopupFinish")->ActiveSelf(); }, 4, "the finish popup");
   game.RunSeconds(1);
   EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
+
+  // Replay starts the morning over: pyjamas and her own bow, whatever she wore.
+  TapUi("Level/Canvas/PopupFinish/Panel/BtnReplay");
+  Until([&] { return Scene() == "Play1" && game.Find("IconBar") != nullptr; }, 2, "the replay");
+  game.RunFrames(2);
+  EXPECT_EQ(Obj(std::string(kIvy) + "/Top")->GetComponent<game::ItemManager>()->index, 0);
+  EXPECT_EQ(shownOnHead(), std::vector<std::string>{"Own"});
 }
 
 // Combing as the hint shows it: the comb rubbed back and forth along the
@@ -279,7 +318,8 @@ TEST_F(Level1, CombingAlongTheHintTakesAtMostAboutTenSeconds) {
 }
 
 // A locked look: a failed advert leaves it locked and the level playable; a
-// watched one opens it, and it stays open (and worn) after a restart.
+// watched one opens it, and it stays open after a restart (the level itself
+// starts each visit in her pyjamas).
 TEST(Level1Locks, AWatchedAdvertOpensALookForGoodAFailedOneLeavesItLocked) {
   namespace fs = std::filesystem;
   fs::path folder = fs::temp_directory_path() / ("tinyday-level1-locks-" + std::to_string(::getpid()));
@@ -332,7 +372,7 @@ TEST(Level1Locks, AWatchedAdvertOpensALookForGoodAFailedOneLeavesItLocked) {
     testsupport::TestGame g(onFolder);
     ASSERT_TRUE(g.LoadScene("Play1"));
     g.RunFrames(2);
-    EXPECT_EQ(top(g)->index, 2) << "the look chosen last time";
+    EXPECT_EQ(top(g)->index, 0) << "a new morning starts in her pyjamas";
     auto* look = openTops(g);
     EXPECT_FALSE(look->Child(1)->ActiveSelf()) << "the unlock is stored";
     EXPECT_TRUE(g.Log().Errors().empty());

@@ -4,6 +4,7 @@
 // paper planes folded and thrown, and every plane put in the bin.
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/minigames/ColourStrokes.h"
 #include "tests/support/LevelFixture.h"
 
@@ -114,6 +115,16 @@ TEST_F(Level3, PlaysTheClassroomToTheFinishPopup) {
       if (stroke == 4) {
         Step(std::string("the crayon marks the ") + area, [&] { return marks->Covered() > 0; }, 0.1f);
         EXPECT_LT(sprite->color.a, 1.f);
+        // What the child holds is the colour that appears: the (white) crayon's
+        // tint against a mark's own pixel.
+        const engine::Color held = crayon.GetComponent<engine::SpriteRenderer>()->color;
+        const auto& px = marks->GetComponent<engine::SpriteRenderer>()->sprite.Readable()->Rgba();
+        std::size_t shown = 3;
+        while (shown < px.size() && px[shown] == 0) shown += 4;
+        ASSERT_LT(shown, px.size());
+        EXPECT_NEAR(held.r, px[shown - 3] / 255.f, 0.03f) << area;
+        EXPECT_NEAR(held.g, px[shown - 2] / 255.f, 0.03f) << area;
+        EXPECT_NEAR(held.b, px[shown - 1] / 255.f, 0.03f) << area;
       }
     }
     EXPECT_FALSE(collider->Enabled()) << area << " is coloured";
