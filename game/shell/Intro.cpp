@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/UIImage.h"
 #include "engine/tween/Tween.h"
 #include "game/characters/CharControl.h"
 #include "game/base/Guarded.h"
@@ -12,6 +14,23 @@
 #include "game/base/Settings.h"
 
 namespace game {
+namespace {
+
+// A drawn UI picture over the whole of its canvas: a popup's dimmer.
+bool ScreenDimmed(const engine::World& world) {
+  const auto* render = world.GetSystem<engine::RenderSystem>();
+  if (!render) return false;
+  const engine::UiLayout& ui = render->Ui();
+  for (const engine::UiNode& node : ui.Nodes()) {
+    if (!node.image || node.image->color.a <= 0) continue;
+    const engine::Vec2 full = ui.Canvases()[static_cast<std::size_t>(node.canvas)].reference;
+    const engine::Rect& r = node.rect;
+    if (r.x <= 0 && r.y <= 0 && r.x + r.w >= full.x && r.y + r.h >= full.y) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void Intro::Start() {
   if (!Character) return;
@@ -19,6 +38,10 @@ void Intro::Start() {
   engine::Tween::MoveLocal(*Character, {1.67f, at.y}, 1.f).OnComplete(Guarded(*this, [](Intro& me) {
     me.ShowPopup();
   }));
+}
+
+void Intro::Update() {
+  if (Popup) Popup->SetActive(!ScreenDimmed(GetWorld()));
 }
 
 void Intro::ShowPopup() {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIButton.h"
 #include "engine/render/UIText.h"
 #include "game/base/ParentalGate.h"
@@ -311,6 +313,64 @@ TEST(HomeScreen, TheIntroWaitsForBothVoiceLinesAlsoWithSoundOffAndRemovesItself)
   EXPECT_EQ(s.game.Find("Intro/Popup"), nullptr);
   s.game.RunSeconds(1.2f);
   EXPECT_EQ(s.game.Find("Intro"), nullptr) << "the intro and its character are gone";
+  EXPECT_TRUE(s.game.Log().Errors().empty());
+}
+
+// Where a sprite is drawn, in world units, grown by `grow` about its pivot.
+engine::Rect Drawn(const engine::GameObject& o, float grow = 1) {
+  auto* sprite = o.GetComponent<engine::SpriteRenderer>();
+  engine::Vec2 size = engine::Vec2::Scale(sprite->DrawSize(), o.LossyScale()) * grow;
+  size = {std::abs(size.x), std::abs(size.y)};
+  engine::Vec2 at = o.Position();
+  return {at.x - sprite->pivot.x * size.x, at.y - sprite->pivot.y * size.y, size.x, size.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool InIntro(const engine::GameObject* o) {
+  for (; o; o = o->Parent())
+    if (o->Name() == "Intro") return true;
+  return false;
+}
+
+TEST(HomeScreen, TheIntroKeepsClearOfTheTitleAndPlayButtonAndItsBoardHidesUnderAPopup) {
+  ShellGame s;
+  ASSERT_TRUE(s.game.LoadScene("Home"));
+  s.game.RunFrames(1);
+  // As large as their idle swells make them.
+  const engine::Rect title = Drawn(*s.game.Find("TitleFrame/Title"), 1.1f);
+  const engine::Rect play = Drawn(*s.game.Find("Play"), 1.3f);
+  // Molly walks in, then her board grows: every picture of the intro, all the way.
+  for (int step = 0; step < 14; ++step) {
+    s.game.RunSeconds(0.2f);
+    for (auto* sprite : s.game.World().FindComponentsOfType<engine::SpriteRenderer>()) {
+      const engine::GameObject& o = sprite->Object();
+      if (!InIntro(&o) || !o.ActiveInHierarchy()) continue;
+      const engine::Rect r = Drawn(o);
+      EXPECT_FALSE(Overlap(r, title)) << engine::PathOf(o) << " covers the title at " << step;
+      EXPECT_FALSE(Overlap(r, play)) << engine::PathOf(o) << " meets the play button at " << step;
+    }
+  }
+  engine::GameObject* board = s.game.Find("Intro/Popup");
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->ActiveInHierarchy());
+
+  // A popup dims the screen: the board stays out of sight behind it, and comes back after.
+  s.game.Pointer().Tap(*s.game.Find("SettingsFrame/Settings"));
+  s.game.RunSeconds(0.3f);  // the press effect, then the gate
+  ASSERT_NE(game::ParentalGate::Open(), nullptr);
+  EXPECT_FALSE(board->ActiveInHierarchy()) << "behind the grown-ups' gate";
+  s.TapUi("ParentalGate/Panel/Close");
+  s.game.RunFrames(2);
+  EXPECT_TRUE(board->ActiveInHierarchy());
+  s.PressBack();
+  s.game.RunFrames(2);
+  EXPECT_FALSE(board->ActiveInHierarchy()) << "behind the quit dialog";
+  s.PressBack();
+  s.game.RunFrames(2);
+  EXPECT_TRUE(board->ActiveInHierarchy());
   EXPECT_TRUE(s.game.Log().Errors().empty());
 }
 

@@ -12,6 +12,7 @@
 #include "game/base/Settings.h"
 #include "game/shell/Route.h"
 #include "game/shell/SelectControl.h"
+#include "game/base/ParentalGate.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {
@@ -163,10 +164,7 @@ TEST(ShellBanner, NoButtonOfAMenuSitsUnderItsStrip) {
   s.game.RunFrames(2);
   EXPECT_FALSE(s.BannerVisible()) << "the credits hide it";
   const float stripBottom = 3.f - 0.5f;  // world units: the view's top is at y = 3
-  for (const char* scene : {"Home", "SelectLevel", "TownMap", "Credits", "MoreGames", "TermOfUse"}) {
-    SCOPED_TRACE(scene);
-    ASSERT_TRUE(s.game.LoadScene(scene));
-    s.game.RunFrames(2);
+  auto expectClearOfTheStrip = [&] {
     for (auto* collider : s.game.World().FindComponentsOfType<engine::Collider2D>()) {
       if (!collider->Object().ActiveInHierarchy() || !collider->Enabled()) continue;
       engine::Rect r = collider->Bounds();
@@ -179,6 +177,25 @@ TEST(ShellBanner, NoButtonOfAMenuSitsUnderItsStrip) {
       if (r.w >= 1000 && r.h >= 600) continue;  // a full-screen dimmer
       EXPECT_LE(r.y + r.h, 550.f) << button->Object().Name();
     }
+  };
+  for (const char* scene : {"Home", "SelectLevel", "TownMap", "Credits", "MoreGames", "TermOfUse"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(s.game.LoadScene(scene));
+    s.game.RunFrames(2);
+    expectClearOfTheStrip();
+    // The popups a parent opens over a menu keep their buttons clear of it too.
+    if (std::string(scene) == "Home") {
+      s.Send("Controller", "MoreGame");
+      s.game.RunFrames(2);
+      ASSERT_NE(s.game.Find("Canvas/MoreGamesPopup"), nullptr);
+      SCOPED_TRACE("the more-games popup");
+      expectClearOfTheStrip();
+    }
+    game::ParentalGate::Ask([] {});
+    s.game.RunFrames(2);
+    ASSERT_NE(game::ParentalGate::Open(), nullptr);
+    SCOPED_TRACE("the grown-ups' gate");
+    expectClearOfTheStrip();
   }
 }
 
