@@ -9,6 +9,7 @@
 #include "game/levels/kit/StepPrompt.h"
 #include "game/levels/level4/BellaXaylaudai.h"
 #include "game/levels/level4/KeoChild.h"
+#include "tests/support/CornerButtons.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -46,10 +47,18 @@ struct Level4 : testsupport::LevelFixture {
     ASSERT_NE(hint, nullptr) << item;
     EXPECT_EQ(hint->target.Get(), &Get(target)) << item;
   }
+  // A bubble or a board drawn under or against the home and replay buttons
+  // hides them and takes presses meant for them.
+  void ExpectClearOfCornerButtons(const std::string& path) {
+    std::string button;
+    const float gap = testsupport::GapToCornerButtons(game, Get(path), &button);
+    EXPECT_GE(gap, testsupport::kCornerClearance) << path << " is " << gap << " units from " << button;
+  }
   // A wish: the bubble shows, and 1 s later the figure or thing can be taken.
   double Wish(const std::string& who, const std::string& bubble, const std::string& name, float within) {
     const double shown = Step(name + ": the wish", [&] { return On(bubble); }, within);
     EXPECT_NEAR(Step(name + ": can be taken", [&] { return Touchable(Get(who)); }, 2) - shown, 1.0, kTol) << name;
+    ExpectClearOfCornerButtons(bubble);
     return shown;
   }
   // Dropped anywhere but its place, a figure glides home and shows its pose and
@@ -185,6 +194,10 @@ TEST_F(Level4, PlaysTheRelayAndTheSandcastleToTheFinishPopup) {
   // The bucket again, its hand now showing the castle place.
   EXPECT_NEAR(Wish(g + "Bucket", bella + "/ThinkXocat2", "the bucket again", 3) - filled, 3.0, kTol);
   ExpectHintTo(g + "Bucket", g + "CastleSpot");
+  // Waking beside the castle place, the bucket waits for the child's drag.
+  game.RunSeconds(2.f);
+  EXPECT_TRUE(Exists(g + "Bucket")) << "the bucket turned itself out";
+  EXPECT_TRUE(Touchable(Get(g + "Bucket")));
   Carry(g + "Bucket", g + "CastleSpot", "Bella turns the bucket out", [&] { return state("SandArea/BellaSand") == 3; });
   EXPECT_FALSE(Exists(g + "Bucket"));
   Step("the castle shows", [&] { return On(g + "Laudaicat"); }, 3);
@@ -241,6 +254,7 @@ TEST_F(Level4, PlaysTheRelayAndTheSandcastleToTheFinishPopup) {
   EXPECT_NEAR(Step("the popup", [&] { return On(g + "Popup"); }, 4) - comfort, 3.0, kTol);
   game.RunSeconds(1.f);
   Snapshot("the popup is open");
+  ExpectClearOfCornerButtons(g + "Popup");
 
   // After the popup the castle stands again and the flags go on it: Bella, Justin, Bella.
   const double flag1 = Wish(g + "Flag1", bella + "/ThinkCo1", "flag 1", 6);

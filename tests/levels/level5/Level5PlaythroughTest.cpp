@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/PopupTaoNuocUong.h"
+#include "tests/support/CornerButtons.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -49,6 +50,13 @@ struct Level5 : testsupport::LevelFixture {
     Release();
     return at;
   }
+  // A board, a bubble or a gift drawn under or against the home and replay
+  // buttons hides them and takes presses meant for them.
+  void ExpectClearOfCornerButtons(const std::string& path) {
+    std::string button;
+    const float gap = testsupport::GapToCornerButtons(game, Get(path), &button);
+    EXPECT_GE(gap, testsupport::kCornerClearance) << path << " is " << gap << " units from " << button;
+  }
   double Give(const std::string& gift, const std::string& child, double wishAt, double wake) {
     auto& item = Get("Room/" + gift);
     EXPECT_NEAR(Step(gift + " wakes", [&] { return Touchable(item); }, 3) - wishAt, wake, 0.05);
@@ -69,6 +77,7 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
   double zoom = Step("the view zooms onto the fruit area", [&] { return State(room) == 1; }, 3);
   EXPECT_NEAR(zoom - wish, 1.5, 0.05);
   EXPECT_NEAR(Step("the fruit button wakes", [&] { return Touchable(btFruit); }, 3) - zoom, 2.0, 0.05);
+  ExpectClearOfCornerButtons("Room/BellaThinkJuice");
 
   Tap(btFruit);
   Step("the drink popup opens", [&] { return Get("DrinkPopup").ActiveSelf(); }, 1);
@@ -103,6 +112,7 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
   auto& mouth = Get(D + "Blender/Mouth");
   auto& stranger = Get(D + wrong[0]);
   Step("the fruits wake", [&] { return Touchable(stranger); }, 6);
+  ExpectClearOfCornerButtons("DrinkPopup/Root");
   for (const auto& name : wrong) EXPECT_FALSE(Get(D + name + "/Hint").ActiveSelf()) << "no hand points at " << name;
   // One hand at a time, on a fruit the card asks for.
   auto hands = [&] {
@@ -153,6 +163,7 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
   EXPECT_EQ(State(bella), 2);
   wish = Step("Ivy wishes for juice", [&] { return Get("Room/IvyThinkJuice").ActiveInHierarchy(); }, 5);
   EXPECT_NEAR(wish - took, 4.0, 0.05);
+  ExpectClearOfCornerButtons("Room/IvyThinkJuice");
   took = Give("CupIvy", "Ivy", wish, 1.0);
   EXPECT_EQ(State(ivy), 2);
 
@@ -163,6 +174,7 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
   EXPECT_NEAR(zoom - wish, 1.5, 0.05);
   auto& btPizza = Get("Room/BtPizza");
   EXPECT_NEAR(Step("the pizza button wakes", [&] { return Touchable(btPizza); }, 3) - zoom, 2.0, 0.05);
+  ExpectClearOfCornerButtons("Room/JustinThinkPizza");
   Tap(btPizza);
   Step("the pizza popup opens", [&] { return Get("PizzaPopup").ActiveSelf(); }, 1);
   EXPECT_FALSE(btPizza.ActiveSelf()) << "a used button leaves the room";
@@ -176,6 +188,8 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
       if (Get(P + b + "/Hint").ActiveInHierarchy()) showing.push_back(b);
     return showing;
   };
+  Hold(1.f);  // the panel has grown
+  ExpectClearOfCornerButtons("PizzaPopup/Root");
   for (const auto& [bowl, kind] : {std::pair{"BowlMeat", "Meat"}, {"BowlVeg", "Veg"}, {"BowlExtra", "Extra"}})
     for (int i = 0; i < 3; ++i) {
       EXPECT_FALSE(Touchable(tick)) << "the tick waits for a full pizza";
@@ -201,17 +215,20 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
   EXPECT_NEAR(wish - took, 8.0, 0.05);
   EXPECT_NEAR(Get("Room/Justin/PizzaInHands").LocalScale().x, 0.0, 0.01) << "four bites";
 
+  ExpectClearOfCornerButtons("Room/BellaThinkPizza");
   took = Give("PizzaBella", "Bella", wish, 1.0);
   EXPECT_EQ(State(bella), 3);
   wish = Step("Ivy wishes for a fruit", [&] { return Get("Room/IvyThinkFruit").ActiveInHierarchy(); }, 9);
   EXPECT_NEAR(wish - took, 8.0, 0.05);
 
   // Ivy's banana: her eating clip ends in the hand-over to Justin.
+  ExpectClearOfCornerButtons("Room/IvyThinkFruit");
   took = Give("Banana", "Ivy", wish, 1.0);
   wish = Step("Justin wishes for a fruit", [&] { return Get("Room/JustinThinkFruit").ActiveInHierarchy(); }, 4);
   EXPECT_NEAR(wish - took, 3.0, 0.1);
 
   // Justin's apple, first dropped on Ivy: refused, it goes home and waits.
+  ExpectClearOfCornerButtons("Room/JustinThinkFruit");
   auto& apple = Get("Room/Apple");
   Step("the apple wakes", [&] { return Touchable(apple); }, 2);
   const engine::Vec2 appleHome = apple.Position();

@@ -3,6 +3,7 @@
 // spot, the flowers in list order), Justin's robot (a wrong slot refused, the
 // robot dropped short, then given), Bella's train.
 #include "engine/physics/Collider2D.h"
+#include "tests/support/CornerButtons.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -21,6 +22,27 @@ struct Level6 : testsupport::LevelFixture {
     MoveTo(target);
     Hold(0.1f);
     Release();
+  }
+  // A board or a bubble drawn under or against the home and replay buttons
+  // hides them and takes presses meant for them.
+  void ExpectClearOfCornerButtons(const std::string& path) {
+    std::string button;
+    const float gap = testsupport::GapToCornerButtons(game, Get(path), &button);
+    EXPECT_GE(gap, testsupport::kCornerClearance) << path << " is " << gap << " units from " << button;
+  }
+  // Every piece of a board lies inside the panel's frame, clear of its border.
+  void ExpectInsideThePanel(const std::string& root) {
+    const engine::Rect panel = testsupport::DrawnBox(Get(root + "Panel"));
+    const float border = 0.25f;
+    for (auto* piece : Get(root).Children()) {
+      if (!piece->ActiveInHierarchy() || piece->Name() == "Panel" || piece->Name() == "Close") continue;
+      const engine::Rect box = testsupport::DrawnBox(*piece, false);
+      if (box.w <= 0) continue;
+      EXPECT_TRUE(box.x >= panel.x + border && box.x + box.w <= panel.x + panel.w - border &&
+                  box.y >= panel.y + border && box.y + box.h <= panel.y + panel.h - border)
+          << piece->Name() << " hangs over the frame of " << root << ": " << box.x - panel.x << " "
+          << panel.x + panel.w - box.x - box.w << " " << box.y - panel.y << " " << panel.y + panel.h - box.y - box.h;
+    }
   }
   // Each named piece of a popup onto its own slot, once it can be touched.
   void PlaceAll(const std::string& root, std::initializer_list<const char*> pieces) {
@@ -45,6 +67,8 @@ TEST_F(Level6, PlaysTheThreeWishesToTheFinishPopup) {
   // Ivy's wish shows at once; 2 s later the vase icon wakes.
   Step("Ivy thinks of flowers", [&] { return Get("IvyThink").ActiveInHierarchy(); }, 0.1f);
   EXPECT_NEAR(Step("the vase icon wakes", [&] { return Touchable(icon); }, 3), 2.0, 0.05);
+  ExpectClearOfCornerButtons("IvyThink");
+  ExpectClearOfCornerButtons("VaseIcon");
 
   // Open: the bubble goes, the panel grows; the first step (the scissors) wakes 1 s in.
   Tap(icon);
@@ -52,6 +76,8 @@ TEST_F(Level6, PlaysTheThreeWishesToTheFinishPopup) {
   EXPECT_TRUE(Gone("IvyThink"));
   EXPECT_NEAR(Step("the scissors wake", [&] { return Touchable(scissors); }, 2) - opened, 1.0, 0.05);
   EXPECT_NEAR(Get("FlowerPopup/Root").LocalScale().x, 1.0, 0.05);
+  ExpectClearOfCornerButtons("FlowerPopup/Root");
+  ExpectInsideThePanel(F);
 
   // Closed early it hides and the icon wakes again; reopened, the same step waits, no other.
   Tap(Get(F + "Close"));
@@ -112,12 +138,15 @@ TEST_F(Level6, PlaysTheThreeWishesToTheFinishPopup) {
   // Justin wishes 3 s later, and 2 s after that the robot puzzle grows.
   EXPECT_NEAR(Step("Justin's wish", [&] { return Get("JustinThink").ActiveSelf(); }, 4) - At("the flower popup is gone"),
               3.0, 0.05);
+  ExpectClearOfCornerButtons("JustinThink");
   EXPECT_NEAR(Step("the robot puzzle", [&] { return Get("RobotPopup").ActiveSelf(); }, 3) - At("Justin's wish"), 2.0, 0.05);
 
   // A piece on another piece's slot is refused and glides home.
   const std::string R = "RobotPopup/Root/";
   auto& head = Get(R + "Head");
   Hold(1.5f);  // the panel has grown: home is where the piece rests
+  ExpectClearOfCornerButtons("RobotPopup/Root");
+  ExpectInsideThePanel(R);
   const engine::Vec2 headHome = head.Position();
   DropOn(head, Get(R + "SlotBody"));
   Hold(1.2f);
@@ -148,6 +177,7 @@ TEST_F(Level6, PlaysTheThreeWishesToTheFinishPopup) {
   EXPECT_EQ(State(justin), 2);
   EXPECT_NEAR(Step("Justin calms down", [&] { return State(justin) == 3; }, 4) - given, 3.0 - 0.1, 0.05);
   EXPECT_TRUE(Get("BellaThink").ActiveSelf());
+  ExpectClearOfCornerButtons("BellaThink");
 
   // Bella's bubble makes way for the train puzzle 2 s later.
   EXPECT_NEAR(Step("the train puzzle", [&] { return Get("TrainPopup").ActiveSelf(); }, 3) - At("Justin calms down"),
@@ -164,6 +194,8 @@ TEST_F(Level6, PlaysTheThreeWishesToTheFinishPopup) {
     return n;
   };
   EXPECT_EQ(trainHands(), 1);
+  ExpectClearOfCornerButtons("TrainPopup/Root");
+  ExpectInsideThePanel(T);
   auto& car2 = Get(T + "Car2");
   ASSERT_FALSE(Get(T + "Car2/Hint").ActiveInHierarchy());
   Drag(car2, car2.Position() + engine::Vec2{0, -0.6f}, 0.3f);
