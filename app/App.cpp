@@ -34,6 +34,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kFixedStep = 1.f / 60.f;
+// A headless screenshot of a run in simulated time draws this many frames at its end.
+constexpr int kDrawnFrames = 8;
 #ifdef __EMSCRIPTEN__
 constexpr const char* kHomeScene = "Home";
 #endif
@@ -205,6 +207,10 @@ bool App::Start() {
     // The device's answer about the network is pinned for the run, so its replay hears the same.
     runtime.platform.networkReachable = engine::SdlDevice().IsNetworkReachable() ? 1 : 0;
   }
+  if (!s.replay && options.windowWidth > 0) {
+    runtime.renderConfig.width = options.windowWidth;
+    runtime.renderConfig.height = options.windowHeight;
+  }
   // The build's profile unless the command line names one (a replay has no network either way).
   runtime.platform.configProfile = options.configProfile.value_or(TINYDAY_CONFIG_PROFILE);
   engine::InstallEngine(world, runtime);
@@ -264,7 +270,13 @@ bool App::Iterate() {
   Uint64 now = SDL_GetPerformanceCounter();
   float real = static_cast<float>((now - s.last) / s.ticks);
   s.last = now;
-  if (s.captureWanted) s.render->CaptureNextFrame();  // every frame: the last one kept is the last drawn
+  if (s.captureWanted) {
+    // A headless run of known length draws only its last few frames (sizes
+    // settle over three); otherwise every frame: the last one kept is the last drawn.
+    bool last = s.frame + 1 >= s.frameLimit;
+    if (s.options.headless && s.frameLimit >= 0) s.render->SetDrawing(s.frame + kDrawnFrames >= s.frameLimit);
+    if (!s.options.headless || s.frameLimit < 0 || last) s.render->CaptureNextFrame();
+  }
   world.Frame(s.fixedStep ? s.step : real);
   if (s.frame == 0 && s.render->Renderer()) LogSinceStart("first frame presented");
   ++s.frame;

@@ -61,6 +61,17 @@ constexpr std::array kFlags{
            return false;
          }},
     Flag{"--screenshot", "FILE", "write the last frame as PNG", Text<&Options::screenshot>},
+    Flag{"--window-size", "SIZE", "the window's size in pixels, WIDTHxHEIGHT (1000x600 unless given; other shapes too)",
+         [](Options& o, std::string_view v, std::string& error) {
+           auto x = v.find('x');
+           // A window under 100 pixels or over 8192 a side is a typo, not a screen.
+           if (x != std::string_view::npos && Number(v.substr(0, x), o.windowWidth) &&
+               Number(v.substr(x + 1), o.windowHeight) && o.windowWidth >= 100 && o.windowHeight >= 100 &&
+               o.windowWidth <= 8192 && o.windowHeight <= 8192)
+             return true;
+           error = "--window-size needs WIDTHxHEIGHT in pixels, 100 to 8192 each, not \"" + std::string(v) + "\"";
+           return false;
+         }},
     Flag{"--check", "", "check every scene and template: types, fields, references, calls by name", Switch<&Options::check>},
     Flag{"--data-dir", "DIR", "where the settings and caches are kept", Text<&Options::dataDir>},
     Flag{"--unlock-all", "", "mark every level as started, so each can be chosen on the level select screen",
@@ -103,6 +114,8 @@ bool Consistent(const Options& o, std::string& error) {
     error = "--autoplay and --replay both play the game: give one of them";
   } else if (!o.replay.empty() && (o.sceneGiven || o.unlockAll || o.FixedStep())) {
     error = "--replay plays the recorded run's own scene, settings and length: no --scene, --unlock-all, --frames or --seconds";
+  } else if (!o.replay.empty() && o.windowWidth > 0) {
+    error = "--replay plays at the recorded run's own window size: no --window-size";
   } else if (!o.replay.empty() && o.replay == o.record) {
     error = "--record would write over the recording --replay reads";
   } else {

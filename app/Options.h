@@ -26,6 +26,9 @@ struct Options {
   std::string replay;      // play a recorded run again, from its own seed, settings and scene
   bool help = false;
   bool autoplay = false;   // play by the hints (game/autoplay), from the start scene to the end of the day
+  // The window's (or a headless screenshot's) size in pixels; 0 x 0 keeps the
+  // engine's 1000 x 600.
+  int windowWidth = 0, windowHeight = 0;
   // The configuration profile (assets/config/NAME.json over app.json); unset,
   // the build's own (TINYDAY_CONFIG_PROFILE, empty for the offline default).
   std::optional<std::string> configProfile;

@@ -183,6 +183,11 @@ Vec2 Input::ToWorld(Vec2 screen) const {
     cameraFrame = world.Time().frameCount;
   }
   OrthoView view = camera ? camera->View() : OrthoView{};
+  // A finger on the bars beside the view acts at the view's nearest edge, as
+  // one off a 5:3 screen's edge would: a dragged thing stops where it can be
+  // seen instead of sliding under a bar.
+  Rect vp = view.Viewport(Camera::ScreenSize());
+  screen = {std::clamp(screen.x, vp.x, vp.x + vp.w), std::clamp(screen.y, vp.y, vp.y + vp.h)};
   return view.ScreenToWorld(screen, Camera::ScreenSize());
 }
 

@@ -179,12 +179,12 @@ Vec2 RenderSystem::ScreenToWorld(Vec2 s) const { return MainView().ScreenToWorld
 
 bool RenderSystem::Pointer(PointerPhase phase, Vec2 screen) {
   // Laid out afresh: objects may have gone since the last frame was drawn.
-  ui.Build(world, Viewport());
+  ui.Build(world, Viewport(), ScreenSize());
   return ui.Pointer(phase, screen);
 }
 
 bool RenderSystem::UiBlocks(Vec2 screen) {
-  ui.Build(world, Viewport());
+  ui.Build(world, Viewport(), ScreenSize());
   return ui.Blocks(screen);
 }
 
@@ -300,8 +300,8 @@ void RenderSystem::Render() {
   Camera::SetScreenSize(OutputWidth(), OutputHeight());
   CollectDecodedImages();
   Rect vp = Viewport();
-  ui.Build(world, vp);
-  if (!renderer) {
+  ui.Build(world, vp, ScreenSize());
+  if (!renderer || !drawing) {
     captureNext = false;
     return;
   }

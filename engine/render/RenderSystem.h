@@ -65,6 +65,10 @@ class RenderSystem : public System {
   // The next Render() keeps a copy of the finished frame (before presenting).
   void CaptureNextFrame() { captureNext = true; }
   const Texture* CapturedFrame() const { return captured.get(); }
+  // Off, Render() lays out the UI and takes decoded images as ever but draws
+  // nothing, as the null backend: a screenshot of a long run in simulated
+  // time draws only its last frames.
+  void SetDrawing(bool on) { drawing = on; }
   // Draws the world as seen by `view` (or a camera) into target and reads its
   // pixels back. Sprites showing target itself are left out.
   void RenderToTexture(RenderTexture& target, const OrthoView& view, Color background = {0, 0, 0, 0});
@@ -89,6 +93,7 @@ class RenderSystem : public System {
   std::vector<std::string> declaredLayers;
   UiLayout ui;
   bool captureNext = false;
+  bool drawing = true;
   std::shared_ptr<Texture> captured;
 };
 

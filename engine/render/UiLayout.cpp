@@ -59,8 +59,9 @@ float Extent(float wanted, float parentExtent, float scale) {
 
 }  // namespace
 
-void UiLayout::Build(World& world, Rect vp) {
+void UiLayout::Build(World& world, Rect vp, Vec2 output) {
   viewport = vp;
+  screen = output.x > 0 && output.y > 0 ? output : Vec2{vp.x + vp.w, vp.y + vp.h};
   nodes.clear();
   canvases.clear();
   std::vector<Canvas*> found = world.ComponentsOfType<Canvas>();
@@ -90,6 +91,7 @@ void UiLayout::BuildEveryObject(GameObject& root, Vec2 reference) {
   canvases.push_back(info);
   Rect full{0, 0, info.reference.x, info.reference.y};
   viewport = full;
+  screen = {full.w, full.h};
   Rect slot = full;
   // A tree without a canvas (a template of one element) is laid out as if it
   // stood on one the size of the reference screen.
@@ -128,10 +130,17 @@ void UiLayout::Place(GameObject& o, int parent, int canvas, Rect slot, bool slot
   }
   node.clip = clip;
   if (rt) rt->rect = node.rect;
+  const Rect P = node.rect;
+  if (node.image) {
+    Rect bled = Bleed(canvas, node.rect);
+    if (bled.w != node.rect.w || bled.h != node.rect.h) {
+      node.clip = Bleed(canvas, clip);
+      node.rect = bled;
+    }
+  }
   int self = static_cast<int>(nodes.size());
   nodes.push_back(node);
 
-  const Rect P = node.rect;
   const float S = node.scale;
   Rect childClip = node.scroll ? Intersect(clip, P) : clip;
   auto* vl = Live<VerticalLayout>(o);
@@ -178,6 +187,23 @@ void UiLayout::Place(GameObject& o, int parent, int canvas, Rect slot, bool slot
     }
     Place(*child, self, canvas, s, false, S, childClip);
   }
+}
+
+// Canvas pixels the bars add on each side, when `r` spans the canvas on that axis.
+Rect UiLayout::Bleed(int canvas, Rect r) const {
+  Vec2 ref = canvases[canvas].reference;
+  float sx = viewport.w / ref.x, sy = viewport.h / ref.y;
+  if (sx <= 0 || sy <= 0) return r;
+  constexpr float kSlack = 0.5f;  // canvas pixels: a rect that fills, give or take rounding
+  if (r.x <= kSlack && r.x + r.w >= ref.x - kSlack) {
+    float left = viewport.x / sx, right = (screen.x - viewport.x - viewport.w) / sx;
+    r.x -= left, r.w += left + right;
+  }
+  if (r.y <= kSlack && r.y + r.h >= ref.y - kSlack) {
+    float top = viewport.y / sy, bottom = (screen.y - viewport.y - viewport.h) / sy;
+    r.y -= bottom, r.h += top + bottom;
+  }
+  return r;
 }
 
 Rect UiLayout::ToScreen(int canvas, Rect r) const {

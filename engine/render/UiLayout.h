@@ -40,8 +40,12 @@ struct UiCanvas {
 
 class UiLayout {
  public:
-  // viewport: the letterboxed area in output pixels (top-left origin, y down).
-  void Build(World& world, Rect viewport);
+  // viewport: the letterboxed area in output pixels (top-left origin, y down);
+  // screen: the whole output (none: the viewport's own size, no bars). An
+  // image that spans its canvas's full width (or height) - a popup's dim, a
+  // full-screen panel - is drawn and hit across the bars to the screen's
+  // edges; its children, and everything else, keep their places in the view.
+  void Build(World& world, Rect viewport, Vec2 screen = {});
   // Lays out one tree at its reference resolution with every object in it
   // counted as switched on (buttons waiting in hidden popups too), for a
   // checker's look at a scene that is built but not running.
@@ -61,10 +65,12 @@ class UiLayout {
  private:
   void Place(GameObject& object, int parent, int canvas, Rect slot, bool slotIsFinal, float parentScale, Rect clip);
   int HitTest(Vec2 screen) const;
+  Rect Bleed(int canvas, Rect rect) const;
 
   std::vector<UiNode> nodes;
   std::vector<UiCanvas> canvases;
   Rect viewport{0, 0, 1000, 600};
+  Vec2 screen{1000, 600};
   Ref<UIButton> pressed;
   Ref<ScrollView> scrolling;
   int scrollCanvas = 0;

@@ -20,7 +20,7 @@ TEST(Options, EveryFlagReachesItsField) {
   std::string error;
   auto o = Parse({"--scene", "Play9", "--headless", "--frames", "12", "--seconds", "2.5", "--screenshot", "a.png",
                   "--data-dir", "d", "--asset-root", "r1", "--asset-root", "r2", "--unlock-all", "--verbose",
-                  "--record", "run.rec", "--autoplay", "--config-profile", "release", "-h"},
+                  "--record", "run.rec", "--autoplay", "--config-profile", "release", "--window-size", "2400x1080", "-h"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->scene, "Play9");
@@ -32,6 +32,8 @@ TEST(Options, EveryFlagReachesItsField) {
   EXPECT_EQ(o->assetRoots, (std::vector<std::string>{"r1", "r2"}));
   EXPECT_EQ(o->record, "run.rec");
   EXPECT_EQ(o->configProfile, "release");
+  EXPECT_EQ(o->windowWidth, 2400);
+  EXPECT_EQ(o->windowHeight, 1080);
   EXPECT_FALSE(o->check);
 
   auto defaults = Parse({}, error);
@@ -58,6 +60,13 @@ TEST(Options, RefusesWhatItCannotRunWithAMessage) {
       {{"--replay", "a.rec", "--seconds", "3"},
        "--replay plays the recorded run's own scene, settings and length: no --scene, --unlock-all, --frames or --seconds"},
       {{"--replay", "a.rec", "--record", "a.rec"}, "--record would write over the recording --replay reads"},
+      {{"--window-size", "1024"}, "--window-size needs WIDTHxHEIGHT in pixels, 100 to 8192 each, not \"1024\""},
+      {{"--window-size", "1024x"}, "--window-size needs WIDTHxHEIGHT in pixels, 100 to 8192 each, not \"1024x\""},
+      {{"--window-size", "0x768"}, "--window-size needs WIDTHxHEIGHT in pixels, 100 to 8192 each, not \"0x768\""},
+      {{"--window-size", "99999x768"},
+       "--window-size needs WIDTHxHEIGHT in pixels, 100 to 8192 each, not \"99999x768\""},
+      {{"--replay", "a.rec", "--window-size", "1024x768"},
+       "--replay plays at the recorded run's own window size: no --window-size"},
       {{"--config-profile", "../secrets"},
        "--config-profile names a file of assets/config: letters, digits, - and _ only, not \"../secrets\""},
   };

@@ -181,5 +181,28 @@ TEST_F(InputTest, ScriptedDragCarriesAnItemOntoItsTargetOverTheGivenTime) {
   EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
 }
 
+// On a 20:9 screen the 5:3 view stands in the middle with bars beside it: a
+// finger on a bar acts at the view's edge, so a drag carried there stops at
+// the edge and a press there reaches what stands at the edge.
+TEST_F(InputTest, AFingerOnTheBarsActsAtTheViewsEdge) {
+  engine::Camera::SetScreenSize(2400, 1080);  // view 1800 x 1080 at x 300
+  Touchable("Edge", {-4.8f, 0}, {0.5f, 1});
+  input->Push({engine::PointerAction::Down, {40, 540}});
+  world.Frame(1.f / 60);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"down Edge @1"}));
+  EXPECT_NEAR(input->WorldPosition().x, -5, 1e-4f);
+  EXPECT_NEAR(input->WorldPosition().y, 0, 1e-4f);
+  input->Push({engine::PointerAction::Move, {2399, 0}});
+  world.Frame(1.f / 60);
+  EXPECT_NEAR(input->WorldPosition().x, 5, 1e-4f);
+  EXPECT_NEAR(input->WorldPosition().y, 3, 1e-4f);
+  // Inside the view nothing is moved.
+  input->Push({engine::PointerAction::Move, {1200, 270}});
+  world.Frame(1.f / 60);
+  EXPECT_NEAR(input->WorldPosition().x, 0, 1e-4f);
+  EXPECT_NEAR(input->WorldPosition().y, 1.5f, 1e-4f);
+  engine::Camera::SetScreenSize(1000, 600);
+}
+
 }  // namespace
 }  // namespace inputtest

@@ -25,10 +25,11 @@ inline std::shared_ptr<engine::Texture> Solid(engine::Color c, int w = 200, int 
 
 class RenderFixture : public ::testing::Test {
  protected:
-  explicit RenderFixture(engine::RenderBackend backend = engine::RenderBackend::Offscreen) {
+  explicit RenderFixture(engine::RenderBackend backend = engine::RenderBackend::Offscreen,
+                         engine::RenderConfig config = {}) {
     engine::RegisterRenderTypes();
     world = std::make_unique<engine::World>();
-    render = engine::InstallRender(*world, backend);
+    render = engine::InstallRender(*world, backend, config);
   }
 
   // A sprite of one flat colour, 1 x 1 world unit unless sized.
