@@ -16,6 +16,7 @@
 #include "game/interaction/GetHelpWithName.h"
 #include "game/interaction/GetLocalPosToUseDrap.h"
 #include "game/interaction/HintList.h"
+#include "game/interaction/HintWhenAlone.h"
 #include "game/interaction/HoldHint.h"
 #include "game/interaction/Nanmun.h"
 #include "game/interaction/Paint.h"
@@ -38,6 +39,7 @@ void RegisterInteractionTypes() {
   engine::Registry::Register<MyDrag>("MyDrag");  // after DrapItem: it takes its fields
   engine::Registry::Register<GetLocalPosToUseDrap>("GetLocalPosToUseDrap");
   engine::Registry::Register<ActiveToPlay>("ActiveToPlay");
+  engine::Registry::Register<HintWhenAlone>("HintWhenAlone");
   engine::Registry::Register<DragHint>("DragHint");
   engine::Registry::Register<HoldHint>("HoldHint");
   engine::Registry::Register<GetHelpWithName>("GetHelpWithName");

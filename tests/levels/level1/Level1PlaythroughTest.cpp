@@ -20,6 +20,7 @@
 #include "game/characters/Mouth.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/RubHint.h"
+#include "game/interaction/VisibleHints.h"
 #include "game/levels/level1/KeoDoVaoTuixach.h"
 #include "game/minigames/Capture.h"
 #include "engine/render/Texture.h"
@@ -220,13 +221,22 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   EXPECT_EQ(game.Find("Room/Table/Before"), nullptr);
   game.RunSeconds(1.1f);  // the full-body framing
   EXPECT_NEAR(Obj("Room/Figure")->LocalScale().x, 0.7f, 1e-3f);
+  // One hand at a time: the dressing controls' first; the camera's only once
+  // it would be the only one.
+  auto handsShown = [&] { return game::VisibleHints(game.World()).size(); };
+  auto* cameraHint = Obj("BtCapture/HintCapture");
+  EXPECT_EQ(handsShown(), 1u);
+  EXPECT_FALSE(cameraHint->ActiveSelf());
 
   // Dressing: a free top, then a locked one opened by a watched advert.
   auto* top = Obj(std::string(kIvy) + "/Top")->GetComponent<game::ItemManager>();
   Press(Obj("GuiDress/TabTop"));
   game.RunSeconds(0.8f);
+  EXPECT_EQ(handsShown(), 1u) << "the first look's hand, not the camera's too";
   Press(Obj("GuiDress/PanelTop/List/Look1"));
   EXPECT_EQ(top->index, 1);
+  EXPECT_EQ(handsShown(), 1u);
+  EXPECT_TRUE(cameraHint->ActiveSelf()) << "dressed: the camera's hand shows, alone";
   auto* locked = Obj("GuiDress/PanelTop/List/Look2");
   ASSERT_EQ(locked->Children().size(), 2u);  // the picture and the lock badge
   EXPECT_TRUE(locked->Child(1)->ActiveSelf());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -14,6 +15,19 @@ struct Level2 : testsupport::LevelFixture {
   Level2() : LevelFixture(2) {}
   engine::Vec2 Camera() { return Get("Level/Main Camera").Position(); }
   bool On(const std::string& path) { return Exists(path) && Get(path).ActiveInHierarchy(); }
+  // A child following a tap hint presses around its hand's fingertip, a
+  // finger's width to any side (on the hand's picture the fingertip is 0.08
+  // left of its middle and 0.74 above it, at scale 1).
+  void TapWhereTheHandPoints(const std::string& child) {
+    auto& hand = Get(child + "/Hint");
+    ASSERT_TRUE(hand.ActiveInHierarchy()) << child << "'s hand shows";
+    const engine::Vec2 s = hand.LossyScale();
+    const engine::Vec2 tip = hand.Position() + engine::Vec2{-0.08f * s.x, 0.74f * s.y};
+    auto* area = Get(child).GetComponent<engine::Collider2D>();
+    for (engine::Vec2 d : {engine::Vec2{0.2f, 0}, engine::Vec2{-0.2f, 0}, engine::Vec2{0, 0.2f}, engine::Vec2{0, -0.2f}})
+      EXPECT_TRUE(area->OverlapPoint(tip + d)) << child << ": a press beside the hand's fingertip misses";
+    Tap(tip + engine::Vec2{0.2f, -0.2f});
+  }
   void ExpectCamera(float x, float y) {
     EXPECT_NEAR(Camera().x, x, 0.02);
     EXPECT_NEAR(Camera().y, y, 0.02);
@@ -89,14 +103,14 @@ TEST_F(Level2, PlaysFromTheBusStopToTheFinishPopup) {
   EXPECT_NEAR(At("Ivy tosses her doll") - At("Bella has the Candy"), 3.6, 0.45);
   Step("Justin dances", [&] { return State(Get("gr2/JustinSeat/Justin")) == 5; }, 2);
   Step("Ivy may be calmed", [&] { return Touchable(Get("gr2/Ivy")); }, 5);
-  Tap(Get("gr2/Ivy"));
+  TapWhereTheHandPoints("gr2/Ivy");
   Step("Justin may be calmed", [&] { return Touchable(Get("gr2/JustinSeat/Justin")); }, 1);
-  Tap(Get("gr2/JustinSeat/Justin"));
+  TapWhereTheHandPoints("gr2/JustinSeat/Justin");
   auto& again = Get("gr2/BeltJustinAgain");
   Step("Justin's belt waits again", [&] { return Touchable(again); }, 4);
   Tap(again);
   Step("Bella may be calmed", [&] { return Touchable(Get("gr2/Bella")); }, 5);
-  Tap(Get("gr2/Bella"));
+  TapWhereTheHandPoints("gr2/Bella");
   Step("the teacher steps in", [&] { return On("gr2/PopupMolly"); }, 7);
   game.RunSeconds(1.5f);
   Snapshot("Molly asks for the shapes");
