@@ -88,7 +88,7 @@ void PlatformOverlay::Awake() {
   Label(fullScreenText, "Ad", 44, kAdInk);
   countdownText = Element(world, fullScreen, "Countdown", {0.5f, 0.5f}, {0, -60}, {600, 80});
   Label(countdownText, "", 36, Color{1, 0.85f, 0.35f, 1});
-  closeButton = Element(world, fullScreen, "Close", {1, 1}, {-24, -24}, {90, 90}, {1, 1});
+  closeButton = Element(world, fullScreen, "Close", {1, 1}, {-24, -24}, {100, 100}, {1, 1});
   Fill(closeButton, Color::White(), "ui/btn_close");
   Button(closeButton, root, "CloseAd");
 
@@ -103,11 +103,11 @@ void PlatformOverlay::Awake() {
   Label(reviewTitle, "", 32, kPopupInk);
   for (int i = 1; i <= 5; ++i) {
     GameObject* star = Element(world, panel, "Star" + std::to_string(i), {0.5f, 0.5f},
-                               {static_cast<float>((i - 3) * 100), -22}, {88, 88});
+                               {static_cast<float>((i - 3) * 108), -22}, {100, 100});
     Fill(star, Color::White(), "ui/star_full");
     Button(star, root, "Rate", i);
   }
-  GameObject* later = Element(world, panel, "NotNow", {1, 1}, {-14, -14}, {84, 84});
+  GameObject* later = Element(world, panel, "NotNow", {1, 1}, {-20, -20}, {100, 100});
   Fill(later, Color::White(), "ui/btn_close");
   Button(later, root, "DismissReview");
 

@@ -25,6 +25,7 @@
 
 namespace {
 namespace fs = std::filesystem;
+using shelltest::Overlap;
 using shelltest::ShellGame;
 
 // Answers the gate on screen as a parent would: the keys of its words, in order.
@@ -323,10 +324,6 @@ engine::Rect Drawn(const engine::GameObject& o, float grow = 1) {
   size = {std::abs(size.x), std::abs(size.y)};
   engine::Vec2 at = o.Position();
   return {at.x - sprite->pivot.x * size.x, at.y - sprite->pivot.y * size.y, size.x, size.y};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 bool InIntro(const engine::GameObject* o) {

@@ -27,14 +27,15 @@ TEST(LevelSelectGrid, EachRowGetsItsButtonInTheTwoRowsOfFive) {
   s.Store().SetInt("UnlockLevel3", 1);
   ASSERT_TRUE(s.game.LoadScene("SelectLevel"));
   s.game.RunSeconds(0.2f);  // the unlocked look settles
-  const engine::Vec2 first{-3.7f, 0.35f};
+  const auto* grid = s.game.Find("Levels")->GetComponent<game::LevelSelectGrid>();
+  const engine::Vec2 first = grid->firstPosition, step = grid->spacing;
   for (int level = 1; level <= game::kLevelCount; ++level) {
     engine::GameObject* b = s.game.Find(Button(level));
     ASSERT_NE(b, nullptr) << level;
     int slot = (level - 1) % 10;
     if (level <= 10) {
-      EXPECT_NEAR(b->LocalPosition().x, first.x + 1.85f * float(slot % 5), 1e-4f) << level;
-      EXPECT_NEAR(b->LocalPosition().y, first.y - 2.f * float(slot / 5), 1e-4f) << level;
+      EXPECT_NEAR(b->LocalPosition().x, first.x + step.x * float(slot % 5), 1e-4f) << level;
+      EXPECT_NEAR(b->LocalPosition().y, first.y + step.y * float(slot / 5), 1e-4f) << level;
     }
     EXPECT_EQ(b->GetComponent<game::CheckActive>()->level, level);
     auto* press = b->GetComponent<game::TweenPress>();
@@ -79,7 +80,7 @@ TEST(LevelSelectGrid, MoreLevelsThanFitTurnPagesWithTheArrows) {
   s.game.Pointer().Tap(*s.game.Find("NextPage"));
   s.game.RunSeconds(0.5f);
   EXPECT_EQ(shownLevels(), (std::vector<int>{5, 6, 7, 8}));
-  EXPECT_NEAR(s.game.Find(Button(5))->LocalPosition().x, -3.7f, 1e-4f) << "a page starts at the first place";
+  EXPECT_NEAR(s.game.Find(Button(5))->LocalPosition().x, grid->firstPosition.x, 1e-4f) << "a page starts at the first place";
   EXPECT_TRUE(Shown(s, "PreviousPage"));
   for (int page = 2; page < pages; ++page) grid->ShowNextPage();
   EXPECT_FALSE(Shown(s, "NextPage")) << "the last page";

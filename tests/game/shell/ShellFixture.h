@@ -41,6 +41,11 @@ inline void WriteSilentWav(const fs::path& file, float seconds) {
   out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
 }
 
+// Whether two world or canvas rectangles share more than an edge.
+inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class ShellGame {
  public:
   // A first start shows the terms screen; most tests begin past it, as on any

@@ -3,19 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/UIButton.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/base/ParentalGate.h"
 #include "game/base/Settings.h"
+#include "game/effects/RandomEffButton.h"
+#include "game/interaction/TouchAreas.h"
 #include "game/shell/Route.h"
 #include "game/shell/SelectControl.h"
-#include "game/base/ParentalGate.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {
+using shelltest::Overlap;
 using shelltest::ShellGame;
 
 bool LooksUnlocked(engine::GameObject& button) {
@@ -196,6 +202,62 @@ TEST(ShellBanner, NoButtonOfAMenuSitsUnderItsStrip) {
     ASSERT_NE(game::ParentalGate::Open(), nullptr);
     SCOPED_TRACE("the grown-ups' gate");
     expectClearOfTheStrip();
+  }
+}
+
+// A menu button's idle effects (a swell, a hop) scale and move it about where
+// it rests: at their largest they reach no other touch area of the screen,
+// and the button's size stays within the swell and squash of its resting size.
+TEST(ShellMenus, IdleEffectsStayAboutTheRestingButtonAndReachNoNeighbour) {
+  ShellGame s;
+  for (int level = 1; level <= game::kLevelCount; ++level) {
+    s.Store().SetInt(game::keys::UnlockLevel(level), 1);
+    // Every level built, so every stop of the town map can be taken and hops.
+    std::ofstream(s.root / "scenes" / ("Play" + std::to_string(level) + ".json")) << R"({"objects": []})";
+  }
+  engine::Random::Seed(7);
+  for (const char* scene : {"Home", "SelectLevel", "TownMap"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(s.game.LoadScene(scene));
+    s.game.RunFrames(2);
+    struct Area {
+      engine::Collider2D* collider;
+      engine::Rect rest;   // as built
+      engine::Rect reach;  // swollen by 1.3, or hopped 0.3 up
+      engine::Vec2 scale;
+      bool idles;
+    };
+    std::vector<Area> areas;
+    for (auto* c : s.game.World().FindComponentsOfType<engine::Collider2D>()) {
+      engine::GameObject& o = c->Object();
+      if (!o.ActiveInHierarchy() || !c->Enabled() || !game::ColliderTouchArea(o)) continue;
+      auto* idle = o.GetComponent<game::RandomEffButton>();
+      const bool idles = idle && idle->Enabled();
+      const engine::Rect r = c->Bounds();
+      engine::Rect reach = r;
+      if (idles) {
+        const float grow = 0.15f;  // each side of a 1.3 swell
+        const float top = std::max(r.y + r.h * (1 + grow), r.y + r.h + 0.3f);  // swollen, or hopped up
+        reach = {r.x - r.w * grow, r.y - r.h * grow, r.w * (1 + 2 * grow), top - (r.y - r.h * grow)};
+      }
+      areas.push_back({c, r, reach, o.LocalScale(), idles});
+    }
+    ASSERT_GE(areas.size(), 3u);
+    for (const Area& a : areas)
+      for (const Area& b : areas) {
+        if (&a == &b || !a.idles) continue;
+        EXPECT_FALSE(Overlap(a.reach, b.rest))
+            << engine::PathOf(a.collider->Object()) << " reaches " << engine::PathOf(b.collider->Object());
+      }
+    for (int frame = 0; frame < 60 * 15; ++frame) {
+      s.game.RunFrames(1);
+      for (const Area& a : areas) {
+        if (!a.idles) continue;
+        const engine::Vec2 now = a.collider->Object().LocalScale();
+        ASSERT_LE(now.x, a.scale.x * 1.3f + 1e-3f) << engine::PathOf(a.collider->Object()) << " at frame " << frame;
+        ASSERT_GE(now.y, a.scale.y * 0.85f - 1e-3f) << engine::PathOf(a.collider->Object()) << " at frame " << frame;
+      }
+    }
   }
 }
 
