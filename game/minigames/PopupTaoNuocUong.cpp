@@ -129,6 +129,8 @@ void PopupTaoNuocUong::NextShow() {
 
 void PopupTaoNuocUong::DoneStep(int index) {
   SetFlag(IsDoneActions, index);
+  if (const auto* tick = At(cardTicks, index))
+    if (auto* o = tick->Get()) o->SetActive(true);
   PraisePiece(soundplay.Get(), babycontrol.Get());
   if (auto* e = effmanager.Get()) e->CreatEff(Maysay.Get());
   if (AllSet(IsDoneActions)) Invoke(&PopupTaoNuocUong::CloseMaysay, kLidAfterLastFruit);
@@ -161,6 +163,7 @@ void PopupTaoNuocUong::Reflect(engine::TypeBuilder<PopupTaoNuocUong>& t) {
   t.Field("root", &PopupTaoNuocUong::root);
   t.Field("imgsIcon", &PopupTaoNuocUong::imgsIcon);
   t.Field("imgsMix", &PopupTaoNuocUong::imgsMix);
+  t.Field("cardTicks", &PopupTaoNuocUong::cardTicks);
   t.Field("ItemsDrap", &PopupTaoNuocUong::ItemsDrap);
   t.Field("ItemsNeedShow", &PopupTaoNuocUong::ItemsNeedShow);
   t.Field("Maysay", &PopupTaoNuocUong::Maysay);

@@ -3,7 +3,7 @@
 // three different fruits (shown on the card); after the panel has grown its
 // items pop in one by one and the fruits wake, only the recipe's with their
 // idle wiggle and pointing hand. Recipe fruits dropped into the blender's opening go in (their
-// picture shows inside) and each celebrates; any other fruit is refused with a
+// picture shows inside, and a tick on the card's slot) and each celebrates; any other fruit is refused with a
 // waiting voice and goes home. With all three in, 2 s later the lid closes,
 // 2.5 s more and the power button wakes; the press runs the blender for 4 s,
 // 2 s later the panel shrinks with a turn, both cups of juice come on, the
@@ -32,6 +32,7 @@ class PopupTaoNuocUong : public engine::Component {
   engine::ObjectRef root;
   std::vector<std::string> imgsIcon;  // one picture per fruit; a drawn one is emptied
   std::vector<engine::Ref<engine::SpriteRenderer>> imgsMix;  // the card's slots
+  std::vector<engine::ObjectRef> cardTicks;  // parallel to imgsMix: on once that slot's fruit is in
   std::vector<engine::ObjectRef> ItemsDrap;    // the fruits, parallel to imgsIcon
   std::vector<engine::ObjectRef> ItemsNeedShow;  // popping in after the panel, in order
   engine::ObjectRef Maysay;                      // carries Maysay

@@ -136,8 +136,11 @@ TEST_F(Level5, PlaysTheSixWishesToTheFinishPopup) {
     auto& fruit = Get(D + name);
     Step(name + " can be picked up", [&] { return Touchable(fruit); }, 2);
     auto* clone = Fruit(name)->CloneShow.Get();
+    auto& tick = Get(D + "Card/Slot" + slotOrder + "/Tick");
+    EXPECT_FALSE(tick.ActiveSelf()) << "slot " << slotOrder << " is ticked before its fruit is in";
     lastFruit = PutOn(fruit, mouth, name + " goes into the blender", [&] { return !Exists(D + name); });
     EXPECT_TRUE(clone->ActiveSelf()) << name << " shows inside the jar";
+    EXPECT_TRUE(tick.ActiveInHierarchy()) << "the card ticks " << name << " off";
     game.RunFrames(1);
     const std::size_t left = static_cast<std::size_t>(std::count_if(
         recipe.begin(), recipe.end(), [&](const std::string& f) { return Exists(D + f); }));

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/levels/level7/BellaTaoBecacanh.h"
 #include "game/levels/level7/FishInBesinhcanh.h"
+#include "tests/support/CornerButtons.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -135,6 +136,22 @@ TEST_F(Level7, PlaysFromTheEmptyShelfToTheFinishPopup) {
 
   for (const char* d : kDecor) {
     EXPECT_TRUE(Get(std::string("Tank/Decor/") + d).ActiveSelf()) << d;
+  }
+  // Each decoration stands on its own in the tank: none drawn over another,
+  // none over Ivy, who stands in front of the tank's left end (boxes around
+  // the drawings; a tenth of the smaller one is their transparent margins).
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h / std::min(a.w * a.h, b.w * b.h) : 0.f;
+  };
+  const engine::Rect ivy = testsupport::DrawnBox(Get("Ivy"));
+  for (std::size_t a = 0; a < std::size(kDecor); ++a) {
+    const engine::Rect box = testsupport::DrawnBox(Get(std::string("Tank/Decor/") + kDecor[a]));
+    EXPECT_LE(overlap(box, ivy), 0.1f) << kDecor[a] << " is drawn over Ivy: " << overlap(box, ivy);
+    for (std::size_t b = a + 1; b < std::size(kDecor); ++b)
+      EXPECT_LE(overlap(box, testsupport::DrawnBox(Get(std::string("Tank/Decor/") + kDecor[b]))), 0.1f)
+          << kDecor[a] << " and " << kDecor[b] << " pile up";
   }
   game.RunSeconds(2);
 }
