@@ -60,6 +60,8 @@ void ParentalGate::Close() {
 }
 
 ParentalGate* ParentalGate::Open() {
+  // The gate stands over whatever scene shows: it is asked from places with no
+  // world at hand (a more-games link, the ads manager's static calls).
   engine::World* world = engine::World::Current();
   return world ? world->FindComponentOfType<ParentalGate>() : nullptr;
 }

@@ -5,11 +5,6 @@
 
 namespace game {
 
-bool GamePaused() {
-  engine::World* world = engine::World::Current();
-  return world && world->Time().timeScale == 0;
-}
-
 bool GamePaused(const engine::Component& component) { return component.GetWorld().Time().timeScale == 0; }
 
 }  // namespace game

@@ -8,8 +8,6 @@ class Component;
 
 namespace game {
 
-// The current world's clock is 0 (false when there is no world).
-bool GamePaused();
 // The clock of the world the component lives in is 0.
 bool GamePaused(const engine::Component& component);
 

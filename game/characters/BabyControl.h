@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/interaction/Smiler.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +22,7 @@ namespace game {
 
 class MouthBaby;
 
-class BabyControl : public engine::Component {
+class BabyControl : public engine::Component, public Smiler {
  public:
   std::vector<engine::AudioClip> audio_smile;
   std::vector<engine::AudioClip> audio_sad;
@@ -34,7 +35,7 @@ class BabyControl : public engine::Component {
   int StateHappy = 1;
   int StateEat = -1;  // the eating pose; -1: the happy one
 
-  void Smile();
+  void Smile() override;
   void SmileLoop();
   // Loops `e` (when sound is on) until the next reaction; the volume is left as it is.
   void Drink_Eat(const engine::AudioClip& e);

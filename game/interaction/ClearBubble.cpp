@@ -6,6 +6,7 @@
 #include "game/effects/EffDoneAction.h"
 #include "game/interaction/BubbleManager.h"
 #include "game/interaction/RubParts.h"
+#include "game/interaction/Smiler.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void ClearBubble::Finish() {
   if (grnuoc) grnuoc->SetActive(false);
   if (effmanager) effmanager->CreatEff(effTransform.Get());
   for (auto& baby : babycontrol)
-    if (baby) baby->SendMessage("Smile");
+    if (baby) SmileAll(*baby);
   Next();
   SendToolHome(DrapOf(parent), true);
   Invoke(&ClearBubble::Next, 2.f);

@@ -26,7 +26,7 @@ class ClearBubble : public engine::Component {
   engine::Ref<engine::Collider2D> Target;
   // Who smiles at the end (the three characters): told "Smile" by name, as
   // the characters stand above this layer.
-  std::vector<engine::ObjectRef> babycontrol;
+  std::vector<engine::ObjectRef> babycontrol;  // the characters who smile at the end (their Smiler)
   engine::Ref<EffDoneAction> effmanager;
   engine::ObjectRef effTransform;
   engine::ObjectRef NextItem;  // with an ActiveToPlay

@@ -32,7 +32,7 @@ std::shared_ptr<engine::Texture> OpaqueCopy(const engine::Texture& from) {
 void Capture::CaptureScreen() {
   SetActiveIfSet(GrBT1, false);
   SetActiveIfSet(GrBT2, false);
-  if (auto* sound = SoundEffect::Find()) sound->PlayAudioCap();
+  if (auto* sound = SoundEffect::Find(GetWorld())) sound->PlayAudioCap();
   engine::RenderTarget* target = renderTexture.Get();
   if (!target) return;
   auto pixels = target->Texture();
@@ -53,7 +53,7 @@ void Capture::CaptureScreen() {
 }
 
 void Capture::save() {
-  if (auto* sound = SoundEffect::Find()) sound->PlayAudioCapSucess();
+  if (auto* sound = SoundEffect::Find(GetWorld())) sound->PlayAudioCapSucess();
   if (!IsShow) {
     IsShow = true;
     if (auto* finish = finishsc.Get()) finish->Finish();

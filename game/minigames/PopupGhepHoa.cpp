@@ -4,6 +4,7 @@
 #include "game/base/Guarded.h"
 #include "game/characters/CharControl.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/minigames/PopupDone.h"
 #include "game/minigames/PopupPanel.h"
 
 namespace game {
@@ -63,7 +64,7 @@ void PopupGhepHoa::CheckDone() {
   closing = false;
   if (IsFinishGr) {
     if (auto* c = charcontrol.Get()) c->Smile();
-    CallOn(Ivy.Get(), "Think", "Done");
+    TellPopupDone(Ivy.Get());
     GetWorld().Destroy(&Object());
   } else {
     if (auto* icon = IconShowGr.Get())

@@ -27,7 +27,7 @@ class PopupGhepHoa : public engine::Component {
   engine::ObjectRef BinhHoaOld;   // the vase while arranging
   engine::ObjectRef BinhHoaDone;  // the finished vase
   engine::ObjectRef BinhHoaEff;   // shown in place of the vase for 3 s at the end
-  engine::ObjectRef Ivy;          // carries Think: told Done
+  engine::ObjectRef Ivy;          // carries Think (a PopupDone): told Done
   engine::Ref<CharControl> charcontrol;
   bool IsActiveFirst = false;
   int indexActive = 0;

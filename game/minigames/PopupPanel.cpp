@@ -46,9 +46,4 @@ void PraisePiece(SoundEffect* sound, BabyControl* smiler) {
   }
 }
 
-void CallOn(engine::GameObject* object, const char* typeName, const char* method) {
-  if (!object) return;
-  if (auto* c = object->GetComponent(typeName)) engine::CallMethod(*c, method);
-}
-
 }  // namespace game

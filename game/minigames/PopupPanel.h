@@ -35,8 +35,4 @@ bool AllSet(const std::vector<bool>& flags);
 // (1) or makes `smiler` smile (0). Either may be missing.
 void PraisePiece(SoundEffect* sound, BabyControl* smiler);
 
-// Calls `method` by name on the component of type `typeName` on `object`: the
-// popups hand over to level scripts that sit above them.
-void CallOn(engine::GameObject* object, const char* typeName, const char* method);
-
 }  // namespace game

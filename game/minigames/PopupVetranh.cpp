@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/characters/BabyControl.h"
 #include "game/interaction/ActiveToPlay.h"
+#include "game/minigames/PopupDone.h"
 #include "game/minigames/PopupPanel.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void PopupVetranh::DoneStepIndex(int indexStep) { SetFlag(IsDoneSteps, indexStep
 
 void PopupVetranh::Next() {
   if (auto* next = NextIconUse.Get()) next->Active();
-  else CallOn(Manager.Get(), "Lv3Manager", "Call_NhanvatGapmaybay");
+  else TellPopupDone(Manager.Get());
   GetWorld().Destroy(&Object());
 }
 

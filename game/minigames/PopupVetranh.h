@@ -10,7 +10,7 @@ namespace game {
 
 class PopupVetranh : public IconPopup {
  public:
-  engine::ObjectRef Manager;  // carries Lv3Manager; told when there is no NextIconUse
+  engine::ObjectRef Manager;  // carries Lv3Manager (a PopupDone); told when there is no NextIconUse
 
   void DoneStepIndex(int indexStep);
   void Next() override;

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "game/base/Guarded.h"
+#include "game/minigames/PopupDone.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ void PopupXepdo::CheckDonePopup() {
     HideForLater();
     return;
   }
-  if (auto* table = grDondo.Get()) table->SendMessage("DoneGr");
+  TellPopupDone(grDondo.Get());
   GetWorld().Destroy(&Object());
 }
 

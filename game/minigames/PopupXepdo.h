@@ -15,7 +15,7 @@ class PopupXepdo : public ArrangePopup {
   std::vector<engine::ObjectRef> Targets;
   std::vector<engine::ObjectRef> Items;
   engine::ObjectRef BtClose;
-  engine::ObjectRef grDondo;  // level 1's table step: told "DoneGr" by name when all is packed
+  engine::ObjectRef grDondo;  // level 1's table step (a PopupDone): told when all is packed
   bool IsShowElement = false;
 
   void Start() override;

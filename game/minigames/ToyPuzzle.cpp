@@ -10,6 +10,7 @@
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/NextPieceHint.h"
 #include "game/minigames/DrapMienggheptranh.h"
+#include "game/minigames/PopupDone.h"
 #include "game/minigames/PopupPanel.h"
 
 namespace game {
@@ -46,8 +47,8 @@ void ToyPuzzlePopup::CloseDone() {
   GetWorld().Destroy(&Object());
 }
 
-void PopupGhepRobot::HandOver() { CallOn(Justin.Get(), "JustinChoiRobot", "DonePopup"); }
-void PopupGhepTau::HandOver() { CallOn(Bella.Get(), "BellaChoiTau", "Smile"); }
+void PopupGhepRobot::HandOver() { TellPopupDone(Justin.Get()); }
+void PopupGhepTau::HandOver() { TellPopupDone(Bella.Get()); }
 
 void PopupGhepRobot::Reflect(engine::TypeBuilder<PopupGhepRobot>& t) {
   ReflectToyPuzzle(t);

@@ -49,7 +49,7 @@ class ToyPuzzlePopup : public engine::Component {
 class PopupGhepRobot : public ToyPuzzlePopup {
  public:
   engine::ObjectRef RobotDone;  // the finished robot
-  engine::ObjectRef Justin;     // carries JustinChoiRobot: told DonePopup
+  engine::ObjectRef Justin;     // carries JustinChoiRobot (a PopupDone): told DonePopup
   static void Reflect(engine::TypeBuilder<PopupGhepRobot>& t);
 
  protected:
@@ -60,7 +60,7 @@ class PopupGhepRobot : public ToyPuzzlePopup {
 class PopupGhepTau : public ToyPuzzlePopup {
  public:
   engine::ObjectRef TauDone;  // the finished train
-  engine::ObjectRef Bella;    // carries BellaChoiTau: told Smile
+  engine::ObjectRef Bella;    // carries BellaChoiTau (a PopupDone): told Smile
   static void Reflect(engine::TypeBuilder<PopupGhepTau>& t);
 
  protected:

@@ -14,7 +14,7 @@ namespace game {
 void ButtonControl::Play() { LoadChoose(); }
 
 void ButtonControl::LoadChoose() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   Settings().SetInt(keys::UnlockLevel(1), 1);
   MyAdsManager::HideBanner();
   Settings().SetInt(keys::Scene, 0);
@@ -22,7 +22,7 @@ void ButtonControl::LoadChoose() {
 }
 
 void ButtonControl::PlayGame(int level) {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   if (!LevelSceneExists(level)) {
     ReportMissingLevel(level);
     return;
@@ -38,30 +38,30 @@ void ButtonControl::PlayGame(int level) {
 }
 
 void ButtonControl::ReplayGame(int level) {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   LoadScene(LevelSceneName(level));
 }
 
 void ButtonControl::Home() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   MyAdsManager::HideBanner();
   LoadScene("Home");
 }
 
 void ButtonControl::Credits() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   MyAdsManager::HideBanner();
   LoadScene("Credits");
 }
 
 void ButtonControl::Terms() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   MyAdsManager::HideBanner();
   LoadScene("TermOfUse");
 }
 
 void ButtonControl::TownMap() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   LoadScene("TownMap");
 }
 
@@ -79,7 +79,7 @@ void ButtonControl::MoreGame() {
 }
 
 void ButtonControl::MoreGamesPage() {
-  if (GamePaused()) return;
+  if (GamePaused(*this)) return;
   MyAdsManager::HideBanner();
   LoadScene("MoreGames");
 }

@@ -11,8 +11,8 @@ namespace game {
 namespace {
 // The scene's sound player plays the popups' clips. A level scene that forgot
 // it still ends (the popup shows, silently) with a line that points at the fault.
-void PlaySceneClip(void (SoundEffect::*clip)(), const char* name) {
-  if (SoundEffect* player = SoundEffect::Find()) (player->*clip)();
+void PlaySceneClip(const engine::World& world, void (SoundEffect::*clip)(), const char* name) {
+  if (SoundEffect* player = SoundEffect::Find(world)) (player->*clip)();
   else engine::Log::Error(std::string("FinishScreen: no BGScreen sound player for ") + name);
 }
 
@@ -26,7 +26,7 @@ void FinishScreen::Finish() {
     ShowPopupFinish();
     return;
   }
-  PlaySceneClip(&SoundEffect::PlayAudioShowChecklist, "PlayAudioShowChecklist");
+  PlaySceneClip(GetWorld(), &SoundEffect::PlayAudioShowChecklist, "PlayAudioShowChecklist");
   SetActive(PopupChecklist, true);
 }
 
@@ -37,7 +37,7 @@ void FinishScreen::Call_ShowPopupFinish() {
 
 void FinishScreen::ShowPopupFinish() {
   SetActive(btNext, false);
-  PlaySceneClip(&SoundEffect::PlayAudioFinishScreen, "PlayAudioFinishScreen");
+  PlaySceneClip(GetWorld(), &SoundEffect::PlayAudioFinishScreen, "PlayAudioFinishScreen");
   SetActive(PopupFinish, true);
   SetActive(PopupChecklist, false);
 }

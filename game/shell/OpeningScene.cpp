@@ -6,7 +6,7 @@
 namespace game {
 
 void OpeningScene::Start() {
-  if (Sound* music = Sound::Find()) music->PlayOpening();
+  if (Sound* music = Sound::Find(GetWorld())) music->PlayOpening();
   else Invoke(&OpeningScene::NextScreen, 3.f);
 }
 

@@ -6,7 +6,7 @@ namespace game {
 
 void SetSoundBG::Awake() {
   if (!SetSound) return;
-  Sound* bg = Sound::Find();
+  Sound* bg = Sound::Find(GetWorld());
   if (!bg) return;
   if (music.Empty()) bg->SetMusicBG(index);
   else bg->SetMusic(music);

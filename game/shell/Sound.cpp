@@ -11,9 +11,8 @@
 
 namespace game {
 
-Sound* Sound::Find() {
-  engine::World* world = engine::World::Current();
-  return world ? dynamic_cast<Sound*>(TouchSoundPlayer::Find(*world)) : nullptr;
+Sound* Sound::Find(const engine::World& world) {
+  return dynamic_cast<Sound*>(TouchSoundPlayer::Find(world));
 }
 
 void Sound::Awake() {
@@ -70,7 +69,7 @@ void Sound::TurnoffSoundBG() {
 }
 
 void Sound::Update() {
-  if (GamePaused() || !TouchWentDown() || particlesTouch.Empty()) return;
+  if (GamePaused(*this) || !TouchWentDown() || particlesTouch.Empty()) return;
   engine::Vec2 at = TouchWorldPoint();
   engine::Instantiate(particlesTouch, at);
 }

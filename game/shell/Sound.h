@@ -39,8 +39,8 @@ class Sound : public TouchSoundPlayer {
   void PlaySoundTouch() override;
   void TurnoffSoundBG();
 
-  // The "BG" object's Sound, if there is one (a scene opened on its own has none).
-  static Sound* Find();
+  // The "BG" object's Sound in `world`, if there is one (a scene opened on its own has none).
+  static Sound* Find(const engine::World& world);
   static void Reflect(engine::TypeBuilder<Sound>& t);
 
  private:

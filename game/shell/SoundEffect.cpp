@@ -8,9 +8,8 @@
 
 namespace game {
 
-SoundEffect* SoundEffect::Find() {
-  engine::World* world = engine::World::Current();
-  return world ? dynamic_cast<SoundEffect*>(PraisePlayer::Find(*world)) : nullptr;
+SoundEffect* SoundEffect::Find(const engine::World& world) {
+  return dynamic_cast<SoundEffect*>(PraisePlayer::Find(world));
 }
 
 void SoundEffect::Awake() { StartCoroutine(BannerAfterOpening()); }

@@ -39,8 +39,8 @@ class SoundEffect : public PraisePlayer {
   void PlayAudioFinishSpoken();
   void StopAudioEffect();
 
-  // The scene's "BGScreen" player, if there is one.
-  static SoundEffect* Find();
+  // The "BGScreen" player of the scene `world` shows, if there is one.
+  static SoundEffect* Find(const engine::World& world);
   static void Reflect(engine::TypeBuilder<SoundEffect>& t);
 
  private:

@@ -15,7 +15,7 @@ void SoundSetting::Show(const engine::Sprite& sprite) {
 }
 
 void SoundSetting::Setting() {
-  Sound* music = Sound::Find();
+  Sound* music = Sound::Find(GetWorld());
   if (!SoundAllowed()) {
     Show(sprite_music);
     Settings().SetInt(keys::IsSound, 0);

@@ -14,18 +14,13 @@
 namespace game {
 
 namespace {
-EffDoneAction* SceneEffects() {
-  engine::World* world = engine::World::Current();
-  LevelFrame* frame = world ? LevelFrame::Of(*world) : nullptr;
-  return frame ? frame->effects.Get() : nullptr;
+void Praise(const engine::World& world) {
+  if (SoundEffect* sound = SoundEffect::Find(world)) sound->PlayAudioFinishAction();
 }
 
-void Praise() {
-  if (SoundEffect* sound = SoundEffect::Find()) sound->PlayAudioFinishAction();
-}
-
-void Effect(engine::GameObject* place) {
-  if (EffDoneAction* effects = SceneEffects()) effects->CreatEff(place);
+void Effect(const engine::World& world, engine::GameObject* place) {
+  LevelFrame* frame = LevelFrame::Of(world);
+  if (EffDoneAction* effects = frame ? frame->effects.Get() : nullptr) effects->CreatEff(place);
 }
 
 engine::Routine WaitThen(float seconds, std::function<void()> then) {
@@ -34,22 +29,22 @@ engine::Routine WaitThen(float seconds, std::function<void()> then) {
 }
 }  // namespace
 
-void CelebrateStep(engine::GameObject* place) {
-  Praise();
-  Effect(place);
+void CelebrateStep(engine::World& world, engine::GameObject* place) {
+  Praise(world);
+  Effect(world, place);
 }
 
-void CelebrateStep(engine::GameObject* place, BabyControl* smiler) {
+void CelebrateStep(engine::World& world, engine::GameObject* place, BabyControl* smiler) {
   // The draw is made even without a smiler, so a level's draws do not shift.
   bool clip = engine::Random::Range(0, 2) == 1;
-  if (clip || !smiler) Praise();
+  if (clip || !smiler) Praise(world);
   else smiler->Smile();
-  Effect(place);
+  Effect(world, place);
 }
 
-void CelebrateLastStep(engine::GameObject* place) {
-  if (SoundEffect* sound = SoundEffect::Find()) sound->PlayAudioFinishSpoken();
-  Effect(place);
+void CelebrateLastStep(engine::World& world, engine::GameObject* place) {
+  if (SoundEffect* sound = SoundEffect::Find(world)) sound->PlayAudioFinishSpoken();
+  Effect(world, place);
 }
 
 void ActivateNext(engine::GameObject* step) {

@@ -14,18 +14,18 @@ namespace game {
 class BabyControl;
 class FinishScreen;
 
-// A finished step: the praise clip of the scene's sound player and a
-// completion effect at `place` (at the scene's centre when null).
-void CelebrateStep(engine::GameObject* place);
+// A finished step of the scene `world` shows: the praise clip of its sound
+// player and a completion effect at `place` (at the scene's centre when null).
+void CelebrateStep(engine::World& world, engine::GameObject* place);
 // The same, but the praise is either the clip or `smiler`'s smile, chosen by a
 // draw from [0, 2): 1 = clip, 0 = smile. A null smiler falls back to the clip.
-void CelebrateStep(engine::GameObject* place, BabyControl* smiler);
+void CelebrateStep(engine::World& world, engine::GameObject* place, BabyControl* smiler);
 
 // A level's last step, after which the level closes by itself (a dryer
 // stops, a bus drives off) until the finish popup: the praise is always
 // spoken (SoundEffect::PlayAudioFinishSpoken), never a chime or a smile, so
 // that stretch is not a silent wait. Same single draw as CelebrateStep(place).
-void CelebrateLastStep(engine::GameObject* place);
+void CelebrateLastStep(engine::World& world, engine::GameObject* place);
 
 // Hands over to the next step: ActiveToPlay.Active on `step` (hint on, touch
 // area on, waiting look). Nothing when it is gone or has no ActiveToPlay.

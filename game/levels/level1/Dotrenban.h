@@ -7,12 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/minigames/PopupDone.h"
 
 namespace game {
 
 class Zoom1;
 
-class Dotrenban : public engine::Component {
+class Dotrenban : public engine::Component, public PopupDone {
  public:
   engine::ObjectRef GrBefore;
   engine::ObjectRef GrAfter;
@@ -24,6 +25,7 @@ class Dotrenban : public engine::Component {
 
   void ShowPopupDondo();
   void DoneGr();
+  void PopupFinished() override { DoneGr(); }  // its popup is done
 
   static void Reflect(engine::TypeBuilder<Dotrenban>& t);
 };

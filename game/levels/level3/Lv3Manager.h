@@ -10,13 +10,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/minigames/PopupDone.h"
 
 namespace game {
 
 class ActiveToPlay;
 class FinishScreen;
 
-class Lv3Manager : public engine::Component {
+class Lv3Manager : public engine::Component, public PopupDone {
  public:
   engine::ObjectRef PopupMollyTalk;   // the first speech, on when the level starts
   engine::ObjectRef PopupMollyTalk2;  // the second speech (tidy up)
@@ -31,6 +32,7 @@ class Lv3Manager : public engine::Component {
   void Start() override;
   void Call_NhanvatDichuyen();
   void Call_NhanvatGapmaybay();
+  void PopupFinished() override { Call_NhanvatGapmaybay(); }  // its popup is done
   void Call_ShowPopup2();
   void ShowPopup2();
   void ShowThungrac();

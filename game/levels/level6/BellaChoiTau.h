@@ -5,12 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/minigames/PopupDone.h"
 
 namespace game {
 
 class FinishScreen;
 
-class BellaChoiTau : public engine::Component {
+class BellaChoiTau : public engine::Component, public PopupDone {
  public:
   engine::ObjectRef mythink;  // Bella's thought bubble
   engine::ObjectRef popup;    // carries PopupGhepTau
@@ -19,6 +20,7 @@ class BellaChoiTau : public engine::Component {
   void ShowThink();
   void ShowThinkDone();
   void Smile();
+  void PopupFinished() override { Smile(); }  // its popup is done
 
   static void Reflect(engine::TypeBuilder<BellaChoiTau>& t);
 };

@@ -7,10 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/minigames/PopupDone.h"
 
 namespace game {
 
-class JustinChoiRobot : public engine::Component {
+class JustinChoiRobot : public engine::Component, public PopupDone {
  public:
   engine::ObjectRef mythink;    // Justin's thought bubble
   engine::ObjectRef popup;      // carries PopupGhepRobot
@@ -20,6 +21,7 @@ class JustinChoiRobot : public engine::Component {
   void ShowThink();
   void ShowThinkDone();
   void DonePopup();
+  void PopupFinished() override { DonePopup(); }  // its popup is done
   void Smile();
   void Next();
 

@@ -7,10 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "game/minigames/PopupDone.h"
 
 namespace game {
 
-class Think : public engine::Component {
+class Think : public engine::Component, public PopupDone {
  public:
   engine::ObjectRef mythink;     // Ivy's thought bubble
   engine::ObjectRef ItemActive;  // carries an ActiveToPlay: the wish to wake
@@ -21,6 +22,7 @@ class Think : public engine::Component {
   void ShowThink();
   void ShowThinkDone();
   void Done();
+  void PopupFinished() override { Done(); }  // its popup is done
   void Next();
 
   static void Reflect(engine::TypeBuilder<Think>& t);

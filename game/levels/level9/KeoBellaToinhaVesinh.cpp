@@ -60,7 +60,7 @@ void KeoBellaToinhaVesinh::GoTo(const engine::ObjectRef& place, void (KeoBellaTo
 void KeoBellaToinhaVesinh::MoveToTarget() { GoTo(TransformNew, &KeoBellaToinhaVesinh::MoveDone); }
 
 void KeoBellaToinhaVesinh::MoveDone() {
-  CelebrateStep(&Object(), babycontrol.Get());
+  CelebrateStep(GetWorld(), &Object(), babycontrol.Get());
   SetState(Nhavesinh, 2);
   Invoke(&KeoBellaToinhaVesinh::ShowTayLayGiayvesinh, 4.f);
 }
@@ -78,8 +78,8 @@ void KeoBellaToinhaVesinh::ActiveGiayVesinh() { ActivateNext(Giayvesinh); }
 
 void KeoBellaToinhaVesinh::CloseTayLayGiayvesinh() {
   ++countshow;
-  if (countshow == 2) CelebrateStep(GiayVesinhNew2.Get());
-  else if (countshow == 1) CelebrateStep(GiayVesinhNew1.Get());
+  if (countshow == 2) CelebrateStep(GetWorld(), GiayVesinhNew2.Get());
+  else if (countshow == 1) CelebrateStep(GetWorld(), GiayVesinhNew1.Get());
   if (auto* hand = Taylaygiayvesinh.Get())
     if (auto* slide = hand->GetComponent<TweenManager>()) slide->MoveBackPositionDefault(false);
   Invoke(&KeoBellaToinhaVesinh::ShowTayLayGiayvesinhAgain, 3.f);

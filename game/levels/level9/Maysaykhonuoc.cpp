@@ -25,7 +25,7 @@ void Maysaykhonuoc::Open() {
 void Maysaykhonuoc::Next() {
   SetHand({0, 0}, 0);
   SetActiveIfThere(smokeeff, false);
-  CelebrateLastStep(effTransform.Get());
+  CelebrateLastStep(GetWorld(), effTransform.Get());
   StopLoop(Object());
   Invoke(&Maysaykhonuoc::ChangeGr, 2.f);
 }

@@ -40,7 +40,7 @@ void Vannuoc::DestroyBubble() {
 
 void Vannuoc::StopWater() {
   SetActiveIfThere(WaterEff, false);
-  CelebrateStep(effTransform.Get(), babycontrol.Get());
+  CelebrateStep(GetWorld(), effTransform.Get(), babycontrol.Get());
   StopLoop(Object());
   SetHandState(Hand, 0);
 }

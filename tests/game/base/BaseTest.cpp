@@ -24,10 +24,8 @@ struct BaseFixture : ::testing::Test {
 
 TEST_F(BaseFixture, PausedFollowsTheGameClockOfTheComponentsWorld) {
   auto* counter = game.World().CreateObject("C")->AddComponent<Counter>();
-  EXPECT_FALSE(game::GamePaused());
   EXPECT_FALSE(game::GamePaused(*counter));
   game.World().Time().timeScale = 0;
-  EXPECT_TRUE(game::GamePaused());
   EXPECT_TRUE(game::GamePaused(*counter));
 }
 

@@ -6,16 +6,17 @@
 #include "engine/physics/Colliders.h"
 #include "game/interaction/ActiveToPlay.h"
 #include "game/minigames/PopUpXephinh.h"
+#include "game/minigames/PopupDone.h"
 #include "game/minigames/PopupXepdo.h"
 #include "tests/support/TestGame.h"
 
 namespace {
 
-// Counts the "DoneGr" a finished packing popup sends to its table step.
-struct TableStep : engine::Component {
+// Counts the hand-overs a finished packing popup gives its table step.
+struct TableStep : engine::Component, game::PopupDone {
   int done = 0;
-  void DoneGr() { ++done; }
-  static void Reflect(engine::TypeBuilder<TableStep>& t) { t.Method("DoneGr", &TableStep::DoneGr); }
+  void PopupFinished() override { ++done; }
+  static void Reflect(engine::TypeBuilder<TableStep>&) {}
 };
 
 struct Packing : ::testing::Test {

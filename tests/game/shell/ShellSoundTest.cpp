@@ -121,7 +121,7 @@ TEST(ShellSound, SameTrackRunsOnAndAnotherSwitches) {
   ShellGame s;
   ASSERT_TRUE(s.game.LoadScene("Boot"));
   ASSERT_TRUE(s.ReachScene("Home", 3.2f));
-  game::Sound* music = game::Sound::Find();
+  game::Sound* music = game::Sound::Find(s.game.World());
   engine::AudioSource& source = Source(s, "BG/Music");
   s.game.RunSeconds(1.f);
   music->SetMusicBG(0);

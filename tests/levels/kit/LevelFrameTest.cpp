@@ -146,7 +146,7 @@ TEST(LevelFrameParts, APickUpSoundsTheTouchAndAStepItsPraiseAndEffect) {
   const std::size_t before = game.World().Roots().size();
   auto* praise = game.Find("Level/BGScreen")->GetComponent<engine::AudioSource>();
   praise->Stop();
-  game::CelebrateStep(bella);
+  game::CelebrateStep(game.World(), bella);
   game.RunFrames(1);
   EXPECT_TRUE(praise->IsPlaying()) << "the praise clip";
   EXPECT_GT(game.World().Roots().size(), before) << "a completion effect";

@@ -29,7 +29,7 @@ TEST(LevelTable, EveryLevelPlaysItsOwnTuneAndHomeItsOwn) {
   engine::Platform().settings->SetInt("TermOfUseAccepted", 1);  // a later start: no terms screen
   ASSERT_TRUE(game.LoadScene("Boot"));
   ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::Get()->ActiveSceneName() == "Home"; }, 4));
-  game::Sound* bg = game::Sound::Find();
+  game::Sound* bg = game::Sound::Find(game.World());
   ASSERT_NE(bg, nullptr);
   for (int level = 1; level <= game::kLevelCount; ++level) {
     ASSERT_TRUE(game.LoadScene(game::LevelSceneName(level)));
