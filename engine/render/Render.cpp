@@ -79,6 +79,7 @@ void PrepareSceneImages(World& world, const std::vector<GameObject*>& roots) {
       if (seen.insert(name).second)
         for (GameObject* root : BuildTemplate(world, name, nullptr).roots) world.DiscardDormant(root);
   RenderSystem* render = world.GetSystem<RenderSystem>();
+  if (render && render->HasPixels()) render->WantDrawnSizes(roots);
   PrepareImages(render ? render->Renderer() : nullptr, shown, hiddenUi);
 }
 }  // namespace

@@ -45,18 +45,24 @@ void Tint(SDL_Texture* t, Color c) {
 
 // A quad of w x h output pixels whose pivot (normalised, from bottom-left) lands on `at`,
 // turned by `degrees` counter-clockwise about it. Mirroring keeps the pivot in place.
-void DrawQuad(SDL_Renderer* r, SDL_Texture* t, Vec2 at, float w, float h, Vec2 pivot, float degrees, bool mirrorX,
+// A copy of exactly the size drawn is copied pixel for pixel; another is scaled.
+void DrawQuad(SDL_Renderer* r, Texture::Sized t, Vec2 at, float w, float h, Vec2 pivot, float degrees, bool mirrorX,
               bool mirrorY, Color c) {
-  if (!t || c.a <= 0 || w <= 0 || h <= 0) return;
+  if (!t.texture || c.a <= 0 || w <= 0 || h <= 0) return;
   if (mirrorX) pivot.x = 1 - pivot.x;
   if (mirrorY) pivot.y = 1 - pivot.y;
   SDL_FRect dst{at.x - pivot.x * w, at.y - (1 - pivot.y) * h, w, h};
   SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
+  if (t.width == static_cast<int>(w) && t.height == static_cast<int>(h)) {
+    // Whole pixels, as the software renderer takes them (it truncates): a GPU
+    // then samples texel centres too, with no half-pixel blur.
+    dst = {std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(t.width), static_cast<float>(t.height)};
+  }
   int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-  Tint(t, c);
+  Tint(t.texture, c);
   // The unrotated path is far cheaper on the software renderer.
-  if (flip == 0 && std::abs(std::remainder(degrees, 360.f)) < 1e-3f) SDL_RenderCopyF(r, t, nullptr, &dst);
-  else SDL_RenderCopyExF(r, t, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
+  if (flip == 0 && std::abs(std::remainder(degrees, 360.f)) < 1e-3f) SDL_RenderCopyF(r, t.texture, nullptr, &dst);
+  else SDL_RenderCopyExF(r, t.texture, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 struct WorldItem {
@@ -188,6 +194,31 @@ bool RenderSystem::UiBlocks(Vec2 screen) {
   return ui.Blocks(screen);
 }
 
+void RenderSystem::WantDrawnSizes(const std::vector<GameObject*>& roots) {
+  Rect vp = Viewport();
+  OrthoView view = MainView();
+  if (view.halfHeight <= 0) return;
+  const float ppu = vp.h / (2 * view.halfHeight);
+  Texture::SetDrawDensity(ppu);
+  auto visit = [&](auto& self, GameObject& o) -> void {
+    for (auto* s : o.GetComponents<SpriteRenderer>()) {
+      Texture* tex = s->sprite.Get();
+      if (!tex || tex->Readable()) continue;
+      Vec2 scale = o.LossyScale(), size = s->DrawSize();
+      tex->WantSize(static_cast<int>(std::abs(size.x * scale.x) * ppu), static_cast<int>(std::abs(size.y * scale.y) * ppu));
+    }
+    for (GameObject* child : o.Children()) self(self, *child);
+  };
+  for (GameObject* root : roots) visit(visit, *root);
+  ui.Build(world, vp, ScreenSize());
+  for (const UiNode& n : ui.Nodes())
+    if (n.image && !n.image->sprite.Empty())
+      if (Texture* t = n.image->sprite.Get(); t && !t->Readable()) {
+        Rect r = ImageRect(n, t);
+        t->WantSize(static_cast<int>(r.w), static_cast<int>(r.h));
+      }
+}
+
 void RenderSystem::LateUpdate(float dt) {
   for (ParticleEmitter* e : world.ComponentsOfType<ParticleEmitter>())
     if (e->IsActiveAndEnabled()) e->Step(dt);
@@ -206,6 +237,7 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
     if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
   SetClip(renderer, vp);
+  backdrop = {};
   std::vector<WorldItem> items;
   Drawables kinds;
   for (GameObject* root : world.Roots()) Collect(*root, kinds, layers, items);
@@ -220,13 +252,24 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
       GameObject& o = s->Object();
       Vec2 scale = o.LossyScale();
       Vec2 size = s->DrawSize();
-      DrawQuad(renderer, tex->Gpu(renderer), vt.ToScreen(o.Position()), std::abs(size.x * scale.x) * vt.ppu,
-               std::abs(size.y * scale.y) * vt.ppu, s->pivot, o.Rotation(), s->flipX != (scale.x < 0),
-               s->flipY != (scale.y < 0), s->color);
+      float w = std::abs(size.x * scale.x) * vt.ppu, h = std::abs(size.y * scale.y) * vt.ppu;
+      Texture::Sized gpu = SizedFor(s, tex, w, h);
+      Vec2 at = vt.ToScreen(o.Position());
+      DrawQuad(renderer, gpu, at, w, h, s->pivot, o.Rotation(), s->flipX != (scale.x < 0), s->flipY != (scale.y < 0),
+               s->color);
+      // The backmost picture that covers the whole view is the scene's
+      // background: the bars beside the view continue its edges.
+      if (!backdrop.texture.texture && !exclude && std::abs(std::remainder(o.Rotation(), 360.f)) < 1e-3f) {
+        Rect r{at.x - s->pivot.x * w, at.y - (1 - s->pivot.y) * h, w, h};
+        if (r.x <= vp.x + 1 && r.y <= vp.y + 1 && r.x + r.w >= vp.x + vp.w - 1 && r.y + r.h >= vp.y + vp.h - 1)
+          backdrop = {gpu, r, s->color, s->flipX != (scale.x < 0), s->flipY != (scale.y < 0)};
+      }
     } else if (ParticleEmitter* e = it.emitter) {
       Texture* tex = e->sprite.Empty() ? DiscTexture().get() : e->sprite.Get();
       if (!tex || tex == exclude) continue;
-      SDL_Texture* gpu = tex->Gpu(renderer);
+      // Sizes in motion: one copy, at the largest size drawn, scaled for the rest.
+      float biggest = std::max(e->startSize, e->endSize) * vt.ppu;
+      Texture::Sized gpu = tex->GpuAt(renderer, static_cast<int>(biggest), static_cast<int>(biggest), false);
       for (const Particle& p : e->Particles()) {
         float t = std::clamp(p.age / p.lifetime, 0.f, 1.f);
         float size = (e->startSize + (e->endSize - e->startSize) * t) * vt.ppu;
@@ -238,12 +281,73 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+// Sizes that tween every frame never settle; three frames at one size do.
+constexpr int kSteadyFrames = 3;
+
+Texture::Sized RenderSystem::SizedFor(const void* drawer, Texture* texture, float w, float h) {
+  int iw = static_cast<int>(w), ih = static_cast<int>(h);
+  DrawnSize& d = drawnSizes[drawer];
+  if (d.width == iw && d.height == ih && d.lastFrame + 1 >= frame) ++d.frames;
+  else d = {iw, ih, 0, frame};
+  d.lastFrame = frame;
+  return texture->GpuAt(renderer, iw, ih, d.frames >= kSteadyFrames);
+}
+
+Rect RenderSystem::ImageRect(const UiNode& n, const Texture* tex) const {
+  Rect dst = ui.ToScreen(n.canvas, n.rect);
+  if (!n.image || !n.image->preserveAspect || !tex || tex->Width() <= 0 || tex->Height() <= 0) return dst;
+  float k = std::min(dst.w / tex->Width(), dst.h / tex->Height());
+  return {dst.x + (dst.w - tex->Width() * k) / 2, dst.y + (dst.h - tex->Height() * k) / 2, tex->Width() * k,
+          tex->Height() * k};
+}
+
+// A screen of another shape than the view: the bars beside it carry on the
+// scene's background, its outermost pixel rows and columns drawn out to the
+// screen's edges (a floor stays a floor, a sky a sky), over the camera's colour.
+void RenderSystem::FillBars(Rect vp) {
+  if (!backdrop.texture.texture) return;
+  const float outW = static_cast<float>(OutputWidth()), outH = static_cast<float>(OutputHeight());
+  const Texture::Sized& t = backdrop.texture;
+  const Rect& r = backdrop.rect;
+  Tint(t.texture, backdrop.color);
+  auto strip = [&](SDL_Rect src, SDL_FRect dst) {
+    if (dst.w <= 0 || dst.h <= 0) return;
+    int flip = (backdrop.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (backdrop.mirrorY ? SDL_FLIP_VERTICAL : 0);
+    if (flip) SDL_RenderCopyExF(renderer, t.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else SDL_RenderCopyF(renderer, t.texture, &src, &dst);
+  };
+  // Pixels of the picture at the view's edges (the picture may reach past them).
+  auto column = [&](float screenX) {
+    int x = static_cast<int>((screenX - r.x) / r.w * t.width);
+    x = std::clamp(x, 0, t.width - 1);
+    return backdrop.mirrorX ? t.width - 1 - x : x;
+  };
+  auto row = [&](float screenY) {
+    int y = static_cast<int>((screenY - r.y) / r.h * t.height);
+    y = std::clamp(y, 0, t.height - 1);
+    return backdrop.mirrorY ? t.height - 1 - y : y;
+  };
+  int top = row(vp.y), bottom = row(vp.y + vp.h - 1), left = column(vp.x), right = column(vp.x + vp.w - 1);
+  int srcY = std::min(top, bottom), srcH = std::abs(bottom - top) + 1;
+  int srcX = std::min(left, right), srcW = std::abs(right - left) + 1;
+  // Left and right bars: the edge columns, as tall as the view.
+  strip({left, srcY, 1, srcH}, {0, vp.y, vp.x, vp.h});
+  strip({right, srcY, 1, srcH}, {vp.x + vp.w, vp.y, outW - vp.x - vp.w, vp.h});
+  // Top and bottom bars: the edge rows, as wide as the view.
+  strip({srcX, top, srcW, 1}, {vp.x, 0, vp.w, vp.y});
+  strip({srcX, bottom, srcW, 1}, {vp.x, vp.y + vp.h, vp.w, outH - vp.y - vp.h});
+}
+
 void RenderSystem::DrawUi() {
   // A dialog opening shows several images not decoded yet: all at once, on workers.
   std::vector<Texture*> pending;
   for (const UiNode& n : ui.Nodes())
     if (Rect clip = ui.ToScreen(n.canvas, n.clip); n.image && !n.image->sprite.Empty() && clip.w > 0 && clip.h > 0)
-      if (Texture* t = n.image->sprite.Get(); t && t->NeedsUpload(renderer)) pending.push_back(t);
+      if (Texture* t = n.image->sprite.Get(); t && t->NeedsUpload(renderer)) {
+        Rect r = ImageRect(n, t);
+        t->WantSize(static_cast<int>(r.w), static_cast<int>(r.h));
+        pending.push_back(t);
+      }
   if (!pending.empty()) {
     Uint64 start = SDL_GetPerformanceCounter();
     std::size_t count = pending.size();
@@ -262,17 +366,8 @@ void RenderSystem::DrawUi() {
       Texture* tex = n.image->sprite.Empty() ? WhiteTexture().get() : n.image->sprite.Get();
       Color c = n.image->color;
       if (n.button && n.button->IsPressed()) c = Mul(c, n.button->pressedColor);
-      Rect r = dst;
-      if (n.image->preserveAspect && tex && tex->Width() > 0 && tex->Height() > 0) {
-        float k = std::min(dst.w / tex->Width(), dst.h / tex->Height());
-        r = {dst.x + (dst.w - tex->Width() * k) / 2, dst.y + (dst.h - tex->Height() * k) / 2, tex->Width() * k,
-             tex->Height() * k};
-      }
-      if (SDL_Texture* gpu = tex ? tex->Gpu(renderer) : nullptr; gpu && c.a > 0) {
-        Tint(gpu, c);
-        SDL_FRect d{r.x, r.y, r.w, r.h};
-        SDL_RenderCopyF(renderer, gpu, nullptr, &d);
-      }
+      Rect r = ImageRect(n, tex);
+      if (tex && c.a > 0) DrawQuad(renderer, SizedFor(n.image, tex, r.w, r.h), {r.x, r.y + r.h}, r.w, r.h, {0, 0}, 0, false, false, c);
     }
     if (n.text && n.text->color.a > 0) {
       int px = static_cast<int>(std::lround(n.text->fontSize * n.scale * ui.CanvasScale(n.canvas)));
@@ -301,19 +396,21 @@ void RenderSystem::Render() {
   CollectDecodedImages();
   Rect vp = Viewport();
   ui.Build(world, vp, ScreenSize());
+  ++frame;
+  if (frame % 64 == 0) std::erase_if(drawnSizes, [&](const auto& e) { return e.second.lastFrame + 1 < frame; });
+  if (OrthoView view = MainView(); view.halfHeight > 0) Texture::SetDrawDensity(vp.h / (2 * view.halfHeight));
   if (!renderer || !drawing) {
     captureNext = false;
     return;
   }
   SDL_SetRenderTarget(renderer, nullptr);
-  // Bars around a letterboxed view are black; a view filling the output is
-  // cleared to its own opaque background at once.
+  // The output is cleared to the view's own background, bars too.
   Color background = Background();
   bool fills = Byte(background.a) == 255 && vp.x <= 0 && vp.y <= 0 && vp.w >= OutputWidth() && vp.h >= OutputHeight();
-  if (fills) SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-  else SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
   SDL_RenderClear(renderer);
   DrawWorld(MainView(), background, vp, nullptr, fills);
+  if (!fills) FillBars(vp);
   DrawUi();
   if (captureNext) {
     captureNext = false;
@@ -329,6 +426,7 @@ void RenderSystem::Render() {
       Log::Error(std::string("frame read-back failed: ") + SDL_GetError());
   }
   SDL_RenderPresent(renderer);
+  Texture::EndFrame();
 }
 
 void RenderSystem::RenderToTexture(RenderTexture& target, const Camera& camera) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -74,6 +75,10 @@ class RenderSystem : public System {
   void RenderToTexture(RenderTexture& target, const OrthoView& view, Color background = {0, 0, 0, 0});
   void RenderToTexture(RenderTexture& target, const Camera& camera);
 
+  // Asks each image that the objects under `roots` draw (switched on or not)
+  // for a copy at the size they draw it now: a scene's load decodes those.
+  void WantDrawnSizes(const std::vector<GameObject*>& roots);
+
   void LateUpdate(float dt) override;
   void Render() override;
 
@@ -82,6 +87,11 @@ class RenderSystem : public System {
                  bool backgroundDrawn = false);
   Vec2 ScreenSize() const;
   void DrawUi();
+  void FillBars(Rect viewport);
+  Rect ImageRect(const UiNode& node, const Texture* texture) const;
+  // The renderer copy of `texture` for `drawer` (a sprite or UI image) drawn
+  // at w x h output pixels this frame.
+  Texture::Sized SizedFor(const void* drawer, Texture* texture, float w, float h);
 
   World& world;
   RenderBackend backend;
@@ -95,6 +105,21 @@ class RenderSystem : public System {
   bool captureNext = false;
   bool drawing = true;
   std::shared_ptr<Texture> captured;
+  // How long each drawer has drawn at its present size: a size held for a
+  // few frames is steady and earns a copy of its own.
+  struct DrawnSize {
+    int width = 0, height = 0, frames = 0;
+    std::uint64_t lastFrame = 0;
+  };
+  std::unordered_map<const void*, DrawnSize> drawnSizes;
+  // The backmost sprite that covered the main view, as last drawn.
+  struct Backdrop {
+    Texture::Sized texture;
+    Rect rect;
+    Color color;
+    bool mirrorX = false, mirrorY = false;
+  } backdrop;
+  std::uint64_t frame = 0;
 };
 
 // Writes a texture to a PNG file; false, with an error line, on failure.

@@ -370,6 +370,12 @@ void GetImagesReady(std::vector<Texture*> textures, SDL_Renderer* renderer) {
 
 void CollectDecodedImages() { Cache().background.Collect(); }
 
+void DecodeInBackground(std::shared_ptr<Texture> texture) {
+  if (!texture) return;
+  IMG_Init(IMG_INIT_PNG);  // before the background thread decodes
+  Cache().background.Add({std::move(texture)});
+}
+
 void ClearImageCache() {
   ImageCache& c = Cache();
   c.background.Collect(true);

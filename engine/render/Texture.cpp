@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -57,48 +58,233 @@ std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, int w, in
 
 Texture::~Texture() {
   ReleaseGpu();
-  if (decoded) SDL_FreeSurface(decoded);
+  for (Copy& c : copies)
+    if (c.decoded) SDL_FreeSurface(c.decoded);
   Live().erase(this);
+}
+
+namespace {
+// Written by the main thread, read by decoders.
+std::atomic<float> drawDensity{100.f};
+std::atomic<std::uint64_t> frameNumber{1};
+// A few sizes an image: a sprite that settles at a new scale now and then
+// does not gather copies; the least recently drawn goes.
+constexpr std::size_t kMaxCopies = 4;
+// No copy bigger than this on a side: a sprite blown up past it draws scaled.
+constexpr int kMaxCopySide = 4096;
+
+SDL_Surface* Checker(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x)
+      row[x] = ((x / 16 + y / 16) % 2) ? SDL_MapRGBA(s->format, 255, 255, 255, 255)
+                                       : SDL_MapRGBA(s->format, 255, 0, 255, 255);
+  }
+  return s;
+}
+
+// The image at w x h. SDL's linear stretch is what its renderers do for a
+// scaled draw (the software one calls this very function), so a copy drawn
+// unscaled shows the pixels a scaled draw of the whole image showed.
+SDL_Surface* Resized(SDL_Surface* full, int w, int h) {
+  if (full->w == w && full->h == h) return SDL_DuplicateSurface(full);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (out && SDL_SoftStretchLinear(full, nullptr, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  return out;
+}
+}  // namespace
+
+void Texture::SetDrawDensity(float outputPixelsPerUnit) {
+  if (outputPixelsPerUnit > 0) drawDensity = outputPixelsPerUnit;
+}
+
+void Texture::EndFrame() { ++frameNumber; }
+
+void Texture::DefaultSize(int& w, int& h) const {
+  float k = drawDensity / pixelsPerUnit;
+  w = std::clamp(static_cast<int>(width * k), 1, kMaxCopySide);
+  h = std::clamp(static_cast<int>(height * k), 1, kMaxCopySide);
+}
+
+Texture::Copy* Texture::FindCopy(int w, int h) {
+  for (Copy& c : copies)
+    if (c.width == w && c.height == h) return &c;
+  return nullptr;
+}
+
+// The smallest copy at least as big (a shrunk draw stays sharp), else the biggest.
+Texture::Copy* Texture::NearestCopy(int w, int h) {
+  Copy* best = nullptr;
+  for (Copy& c : copies) {
+    if (!best) {
+      best = &c;
+      continue;
+    }
+    bool covers = c.width >= w && c.height >= h, bestCovers = best->width >= w && best->height >= h;
+    if (covers != bestCovers) {
+      if (covers) best = &c;
+    } else if (covers ? c.width < best->width : c.width > best->width) {
+      best = &c;
+    }
+  }
+  return best;
+}
+
+void Texture::WantSize(int w, int h) {
+  if (Readable() || w <= 0 || h <= 0) return;
+  w = std::min(w, kMaxCopySide);
+  h = std::min(h, kMaxCopySide);
+  std::lock_guard lock(decodeMutex);
+  if (FindCopy(w, h)) return;
+  for (auto& s : wanted)
+    if (s.first == w && s.second == h) return;
+  wanted.emplace_back(w, h);
 }
 
 bool Texture::NeedsUpload(SDL_Renderer* renderer) {
   if (Readable()) return false;
   std::lock_guard lock(decodeMutex);
-  return !gpu || gpuOwner != renderer;
+  if (gpuOwner != renderer) return true;
+  for (const Copy& c : copies)
+    if (c.gpu) return false;
+  return true;
 }
 
 bool Texture::NeedsDecode(SDL_Renderer* renderer) {
   if (Readable()) return false;
   std::lock_guard lock(decodeMutex);
-  return !decoded && (!gpu || gpuOwner != renderer);
+  for (const Copy& c : copies)
+    if (c.decoded || (c.gpu && gpuOwner == renderer)) return false;
+  return true;
 }
 
 void Texture::Decode() {
   if (Readable()) return;
-  std::lock_guard lock(decodeMutex);
-  if (decoded || gpu) return;
-  // Any thread: no log lines here (the main thread says what went wrong).
-  decoded = IMG_Load(source.string().c_str());
+  std::vector<std::pair<int, int>> sizes;
+  {
+    std::lock_guard lock(decodeMutex);
+    asked = false;
+    sizes.swap(wanted);
+    std::erase_if(sizes, [&](const auto& s) { return FindCopy(s.first, s.second) != nullptr; });
+    if (sizes.empty()) {
+      if (!copies.empty()) return;
+      int w, h;
+      DefaultSize(w, h);
+      sizes.emplace_back(w, h);
+    }
+  }
+  // Unlocked: the main thread draws the copies it has meanwhile. Any thread:
+  // no log lines here (the main thread says what went wrong).
+  std::string error;
+  SDL_Surface* full = IMG_Load(source.string().c_str());
   // Every texture is RGBA, the format the off-screen target and most renderers
   // draw in: a draw between like formats is a plain blend, with no conversion
   // per pixel each frame. Images decode as RGBA already; opaque ones (RGB) are
   // converted here, off the game thread.
-  if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    decoded = rgba;
+  if (full && full->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(full);
+    full = rgba;
   }
-  if (decoded) return;
-  decodeError = IMG_GetError();
-  // The fallback checker at the image's size, so the layout stays as it was meant.
-  decoded = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!decoded) return;
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(decoded->pixels) + y * decoded->pitch);
-    for (int x = 0; x < width; ++x)
-      row[x] = ((x / 16 + y / 16) % 2) ? SDL_MapRGBA(decoded->format, 255, 255, 255, 255)
-                                       : SDL_MapRGBA(decoded->format, 255, 0, 255, 255);
+  if (!full) {
+    error = IMG_GetError();
+    // The fallback checker at the image's size, so the layout stays as it was meant.
+    full = Checker(width, height);
   }
+  std::vector<Copy> made;
+  if (full)
+    for (auto [w, h] : sizes)
+      if (SDL_Surface* s = Resized(full, w, h)) made.push_back({w, h, s, nullptr, frameNumber});
+  if (full) SDL_FreeSurface(full);
+  std::lock_guard lock(decodeMutex);
+  if (!error.empty()) decodeError = error;
+  for (Copy& c : made) {
+    if (FindCopy(c.width, c.height)) SDL_FreeSurface(c.decoded);  // another decode was first
+    else copies.push_back(c);
+  }
+  DropOldCopies();
+}
+
+// Main thread, lock held.
+void Texture::UploadDecoded(SDL_Renderer* renderer) {
+  if (gpuOwner != renderer) {
+    for (Copy& c : copies)
+      if (c.gpu) SDL_DestroyTexture(c.gpu), c.gpu = nullptr;
+    // Copies only a renderer held are gone with it; the next draw makes them again.
+    std::erase_if(copies, [](const Copy& c) { return !c.decoded; });
+    gpuOwner = renderer;
+  }
+  for (Copy& c : copies) {
+    if (!c.decoded) continue;
+    // The decoded pixels go to the renderer and are let go: one copy, file to screen.
+    c.gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.width, c.height);
+    if (c.gpu) {
+      SDL_UpdateTexture(c.gpu, nullptr, c.decoded->pixels, c.decoded->pitch);
+      SDL_SetTextureBlendMode(c.gpu, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(c.gpu, SDL_ScaleModeLinear);
+    }
+    SDL_FreeSurface(c.decoded);
+    c.decoded = nullptr;
+  }
+  std::erase_if(copies, [](const Copy& c) { return !c.decoded && !c.gpu; });
+}
+
+void Texture::DropOldCopies() {
+  while (copies.size() > kMaxCopies) {
+    auto oldest = std::min_element(copies.begin(), copies.end(),
+                                   [](const Copy& a, const Copy& b) { return a.lastDrawn < b.lastDrawn; });
+    if (oldest->lastDrawn >= frameNumber) return;  // all drawn this frame
+    if (oldest->decoded) SDL_FreeSurface(oldest->decoded);
+    if (oldest->gpu) SDL_DestroyTexture(oldest->gpu);
+    copies.erase(oldest);
+  }
+}
+
+Texture::Sized Texture::GpuAt(SDL_Renderer* renderer, int w, int h, bool steady) {
+  if (!renderer) return {};
+  if (Readable()) return {Gpu(renderer), width, height};
+  w = std::clamp(w, 1, kMaxCopySide);
+  h = std::clamp(h, 1, kMaxCopySide);
+  bool decodeNow = false, decodeLater = false;
+  {
+    std::lock_guard lock(decodeMutex);
+    UploadDecoded(renderer);
+    if (Copy* c = FindCopy(w, h); c && c->gpu) {
+      c->lastDrawn = frameNumber;
+      return {c->gpu, w, h};
+    }
+    if (copies.empty()) {
+      // Nothing to stand in: made now (a first draw, as an image shown for
+      // the first time always was), at the size asked when that is near the
+      // density's (an object switched on at its size), else the density's
+      // too (a pop that starts from nothing grows towards it).
+      int dw, dh;
+      DefaultSize(dw, dh);
+      if (steady || 2 * w >= dw) wanted.emplace_back(w, h);
+      if (!steady && (w != dw || h != dh)) wanted.emplace_back(dw, dh);
+      decodeNow = true;
+    } else if (steady && !asked) {
+      wanted.emplace_back(w, h);
+      asked = decodeLater = true;
+    }
+  }
+  if (decodeNow) Decode();
+  else if (decodeLater) DecodeInBackground(shared_from_this());
+  std::lock_guard lock(decodeMutex);
+  if (!decodeError.empty()) {
+    Log::Error("image \"" + label + "\" (" + source.string() + ") could not be read: " + decodeError);
+    decodeError.clear();
+  }
+  UploadDecoded(renderer);
+  Copy* c = NearestCopy(w, h);
+  if (!c || !c->gpu) return {};
+  c->lastDrawn = frameNumber;
+  return {c->gpu, c->width, c->height};
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -123,27 +309,12 @@ void Texture::Fill(Color c) {
 
 SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
   if (!renderer) return nullptr;
-  if (gpu && gpuOwner != renderer) ReleaseGpu();
   if (!Readable()) {
-    if (gpu) return gpu;
-    Decode();
-    std::lock_guard lock(decodeMutex);
-    if (!decodeError.empty()) {
-      Log::Error("image \"" + label + "\" (" + source.string() + ") could not be read: " + decodeError);
-      decodeError.clear();
-    }
-    if (!decoded) return nullptr;
-    // The decoded pixels go to the renderer and are let go: one copy, file to screen.
-    gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, decoded->w, decoded->h);
-    if (gpu) SDL_UpdateTexture(gpu, nullptr, decoded->pixels, decoded->pitch);
-    SDL_FreeSurface(decoded);
-    decoded = nullptr;
-    if (!gpu) return nullptr;
-    gpuOwner = renderer;
-    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
-    return gpu;
+    int w, h;
+    DefaultSize(w, h);
+    return GpuAt(renderer, w, h, false).texture;
   }
+  if (gpu && gpuOwner != renderer) ReleaseGpu();
   if (!gpu) {
     gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!gpu) return nullptr;
@@ -187,6 +358,9 @@ void Texture::ReleaseGpu() {
   std::lock_guard lock(decodeMutex);
   if (gpu) SDL_DestroyTexture(gpu);
   gpu = nullptr;
+  for (Copy& c : copies)
+    if (c.gpu) SDL_DestroyTexture(c.gpu), c.gpu = nullptr;
+  std::erase_if(copies, [](const Copy& c) { return !c.decoded; });
   gpuOwner = nullptr;
   dirty = true;
 }

@@ -6,9 +6,16 @@
 //   the next draw, so many SetPixel calls cost one upload. ApplyRegion()
 //   uploads only the rectangle that changed (a brush dab on a big mask).
 // - an image file: only its size is known until a renderer needs it; then it
-//   is decoded (ahead of time by PrepareImages, else on first draw), handed
-//   to the renderer as decoded, and the decoded pixels are let go. Code that
-//   reads or writes an image asks for a readable copy (LoadReadableImage).
+//   is decoded (ahead of time by PrepareImages, else on first draw) and handed
+//   to the renderer at the pixel sizes it is drawn at (GpuAt), and the decoded
+//   pixels are let go. Code that reads or writes an image asks for a readable
+//   copy (LoadReadableImage).
+//
+// Sizes of an image file: Width() and Height() are the file's (they lay out
+// sprites and UI). The renderer holds a few copies, each at a size a sprite is
+// drawn at on this output, made from the file by SDL's linear stretch: the
+// same pixels a scaled draw would make, paid once instead of every frame, and
+// (unlike a scaled draw) available on every backend SDL has, the browser's too.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,7 +31,7 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // Transparent black pixels.
   Texture(int width, int height);
@@ -60,8 +67,31 @@ class Texture {
   // Written by the PNG loader for error lines and debugging.
   std::string label;
 
-  // The renderer's copy, uploaded when stale. Null without a renderer.
+  // The renderer's copy, uploaded when stale. Null without a renderer. For an
+  // image file: a copy at the size drawn when the output's density applies
+  // unscaled (SetDrawDensity).
   virtual SDL_Texture* Gpu(SDL_Renderer* renderer);
+  // A renderer copy and its pixel size, for a draw of width x height pixels.
+  // Readable textures have one copy, at their own size. An image file:
+  // - a copy of exactly that size when there is one;
+  // - `steady` (drawn at this size for a while) and no such copy: one is made,
+  //   in the background while another copy stands in;
+  // - otherwise the nearest copy, to be drawn scaled; with none at all, one
+  //   at the output density's size is made now.
+  struct Sized {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  Sized GpuAt(SDL_Renderer* renderer, int width, int height, bool steady);
+  // Asks the next Decode for a copy of this pixel size (a scene's sprites at
+  // load); an image file only.
+  void WantSize(int width, int height);
+  // Output pixels per world unit that a sprite of scale 1 is drawn at (the
+  // renderer sets it from its main view): sizes the copy made when no draw
+  // has asked for one yet.
+  static void SetDrawDensity(float outputPixelsPerUnit);
+  // One frame has been drawn: ages the copies (the least recently drawn go first).
+  static void EndFrame();
   // Drops every renderer copy (the renderer is going away).
   static void ReleaseAllGpu();
 
@@ -76,19 +106,35 @@ class Texture {
   struct FileTag {};
   Texture(FileTag, std::filesystem::path file, int width, int height);
   void ReleaseGpu();
+  struct Copy {
+    int width = 0, height = 0;
+    SDL_Surface* decoded = nullptr;  // on its way to the renderer
+    SDL_Texture* gpu = nullptr;
+    std::uint64_t lastDrawn = 0;
+  };
+  Copy* FindCopy(int w, int h);
+  Copy* NearestCopy(int w, int h);
+  void UploadDecoded(SDL_Renderer* renderer);
+  void DropOldCopies();
+  void DefaultSize(int& w, int& h) const;
   int width, height;
   float pixelsPerUnit = 200.f;
   std::vector<std::uint8_t> pixels;  // readable textures only
   std::filesystem::path source;      // image files only
-  std::mutex decodeMutex;            // guards decoded, decodeError, and gpu for image files
-  SDL_Surface* decoded = nullptr;    // an image file's pixels on their way to the renderer
+  std::mutex decodeMutex;            // guards copies, wanted, decodeError, and gpuOwner for image files
+  std::vector<Copy> copies;          // image files: at the sizes drawn
+  std::vector<std::pair<int, int>> wanted;  // sizes the next Decode makes
+  bool asked = false;                // a background decode is on its way
   std::string decodeError;           // from Decode, for the main thread to report
-  SDL_Texture* gpu = nullptr;
+  SDL_Texture* gpu = nullptr;        // readable textures
   SDL_Renderer* gpuOwner = nullptr;
   bool dirty = true;
   // A pending partial upload when !dirty; empty when x0 >= x1.
   int regionX0 = 0, regionY0 = 0, regionX1 = 0, regionY1 = 0;
 };
+
+// Decodes `texture` on the background thread that PrepareImages also feeds.
+void DecodeInBackground(std::shared_ptr<Texture> texture);
 
 // The magenta and white checker shown for a missing or unreadable image.
 std::shared_ptr<Texture> FallbackTexture();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -105,6 +108,57 @@ TEST_F(Images, ARendererMadeLaterDecodesTheImageAgain) {
   render = engine::InstallRender(*world, engine::RenderBackend::Offscreen);
   AddSprite("Again", Color::White())->sprite = engine::Sprite::Named("t/red");
   EXPECT_TRUE(Near(At(Draw(), 500, 300), {255, 0, 0, 255}));
+}
+
+// A picture with edges in every direction: a scaled draw and its copy at the
+// drawn size differ wherever the two resample differently.
+std::shared_ptr<engine::Texture> Rings(int size) {
+  auto t = std::make_shared<engine::Texture>(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float dx = x - size / 2.f, dy = y - size / 2.f;
+      bool ring = static_cast<int>(std::sqrt(dx * dx + dy * dy) / 7) % 2 == 0;
+      t->SetPixel(x, y, ring ? Color{0.9f, 0.2f, 0.1f, 1} : Color{0.1f, 0.3f, 0.9f, x % 3 ? 1.f : 0.5f});
+    }
+  return t;
+}
+
+TEST_F(Images, ASteadySpriteIsDrawnFromACopyAtItsSizeWithTheScaledDrawsPixels) {
+  ASSERT_TRUE(engine::SavePng(*Rings(200), root / "images/t/rings.png"));
+  Write("manifest.json", R"({"images": {"t/rings": {"file": "images/t/rings.png", "width": 200, "height": 200}}})");
+  engine::ClearImageCache();
+  // The same picture drawn twice at 0.7: scaled at every draw (a readable
+  // texture is never resized), and from the image file's copy.
+  for (float x : {-2.f, 2.f}) {
+    auto* s = AddSprite(x < 0 ? "Scaled" : "File", Color::White(), {x, 0.3f});
+    s->Object().SetLocalScale({0.7f, 0.7f});
+    s->sprite = x < 0 ? engine::Sprite::Of(Rings(200)) : engine::Sprite::Named("t/rings");
+  }
+  for (int i = 0; i < 5; ++i) Draw();
+  auto rings = engine::LoadImage("t/rings");
+  EXPECT_EQ(rings->GpuAt(render->Renderer(), 70, 70, false).width, 70) << "a copy of the size drawn";
+  const auto& frame = Draw();
+  int differ = 0;
+  // Both 70 px across, centred 400 px apart at y 270; a margin around them.
+  for (int y = 230; y < 310; ++y)
+    for (int x = 260; x < 340; ++x) differ += !Near(At(frame, x, y), At(frame, x + 400, y), 1);
+  EXPECT_EQ(differ, 0) << "pixels that differ between the scaled draw and the copy";
+}
+
+TEST_F(Images, ASizeInMotionDrawsTheNearestCopyAndASettledOneGetsItsOwn) {
+  auto red = engine::LoadImage("t/red");  // 200 x 200 at 200 px a unit
+  SDL_Renderer* r = render->Renderer();
+  auto first = red->GpuAt(r, 37, 37, false);
+  EXPECT_EQ(first.width, 100) << "no copy yet: one at the output's 100 px a unit, not the passing size";
+  EXPECT_EQ(red->GpuAt(r, 120, 120, false).width, 100) << "in motion: the nearest";
+  auto settled = red->GpuAt(r, 60, 60, true);
+  EXPECT_EQ(settled.width, 100) << "settled: the nearest stands in while its own is made";
+  for (int i = 0; i < 200 && red->GpuAt(r, 60, 60, false).width != 60; ++i) {
+    engine::CollectDecodedImages();
+    SDL_Delay(5);
+  }
+  EXPECT_EQ(red->GpuAt(r, 60, 60, false).width, 60) << "then its own";
+  EXPECT_EQ(red->GpuAt(r, 90, 90, false).width, 100) << "shrinking from the smallest copy that covers";
 }
 
 }  // namespace

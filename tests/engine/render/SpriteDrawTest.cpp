@@ -194,20 +194,50 @@ TEST_F(RenderFixture, TheMainCameraFramesTheWorldLetterboxedOnOtherShapes) {
   EXPECT_TRUE(Near(At(Draw(), 500, 300), kRedPx)) << "the camera's place is the centre";
   EXPECT_FLOAT_EQ(render->ScreenToWorld({500, 300}).x, 3);
 
-  engine::World wide;
-  auto* render2 = engine::InstallRender(wide, engine::RenderBackend::Offscreen, {1200, 600});
-  auto* s = wide.CreateObject("Everywhere")->AddComponent<engine::SpriteRenderer>();
-  s->sprite = engine::Sprite::Of(Solid(kGreen));
-  s->size = {20, 20};
-  render2->CaptureNextFrame();
-  wide.Frame(0.01f);
-  const engine::Texture* f = render2->CapturedFrame();
-  ASSERT_NE(f, nullptr);
-  EXPECT_TRUE(Near(At(*f, 50, 300), {0, 0, 0, 255})) << "pillarbox bar";
-  EXPECT_TRUE(Near(At(*f, 110, 300), kGreenPx)) << "view starts 100 px in";
-  EXPECT_NEAR(render2->ScreenToWorld({100, 0}).x, -5, 1e-4);
-  EXPECT_NEAR(render2->ScreenToWorld({100, 0}).y, 3, 1e-4);
+  EXPECT_NEAR(render->ScreenToWorld({0, 0}).y, 3, 1e-4);
 }
+
+// A screen of another shape shows the whole 10 x 6 view, centred; the bars
+// beside it carry on the background's outermost pixels, never black.
+struct Px {
+  int x, y;
+};
+struct BarCase {
+  const char* what;
+  int width, height;
+  int pictureW, pictureH;  // two pixels: red first (left or top), blue last
+  Px firstBar, lastBar;    // a point in each bar
+  Px viewCorner;           // the view's top-left on screen
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.what; }
+
+class ScreenShapes : public RenderFixture, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(ScreenShapes, ShowTheWholeViewWithBarsThatCarryOnTheBackground) {
+  const BarCase& c = GetParam();
+  engine::World shaped;
+  auto* render = engine::InstallRender(shaped, engine::RenderBackend::Offscreen, {c.width, c.height});
+  shaped.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = {0, 0, 0, 1};
+  std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
+  auto* s = shaped.CreateObject("Backdrop")->AddComponent<engine::SpriteRenderer>();
+  s->sprite = engine::Sprite::Of(engine::Texture::FromPixels(c.pictureW, c.pictureH, rgba.data()));
+  s->size = {10, 6};
+  render->CaptureNextFrame();
+  shaped.Frame(0.01f);
+  const engine::Texture* f = render->CapturedFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(Near(At(*f, c.firstBar.x, c.firstBar.y), kRedPx)) << c.what << ": " << At(*f, c.firstBar.x, c.firstBar.y);
+  EXPECT_TRUE(Near(At(*f, c.lastBar.x, c.lastBar.y), kBluePx)) << c.what << ": " << At(*f, c.lastBar.x, c.lastBar.y);
+  engine::Vec2 corner = render->ScreenToWorld({static_cast<float>(c.viewCorner.x), static_cast<float>(c.viewCorner.y)});
+  EXPECT_NEAR(corner.x, -5, 1e-3) << c.what;
+  EXPECT_NEAR(corner.y, 3, 1e-3) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, ScreenShapes,
+    ::testing::Values(BarCase{"wider: bars left and right", 1200, 600, 2, 1, {50, 300}, {1150, 300}, {100, 0}},
+                      BarCase{"taller: bars above and below", 1000, 800, 1, 2, {500, 50}, {500, 750}, {0, 100}}));
 
 TEST(RenderCheck, TheSceneCheckerNamesMissingImages) {
   engine::RegisterRenderTypes();
