@@ -25,6 +25,7 @@ namespace {
 
 struct ImageEntry {
   std::string file;  // relative to an asset root
+  std::string small;  // the same drawing at fewer pixels, if built (backgrounds)
   int width = 0, height = 0;
   float pixelsPerUnit = 200.f;
 };
@@ -99,8 +100,27 @@ class BackgroundDecoder {
   std::thread worker;
 };
 
+// Which manifest was read: a cache cleared while it stays the same keeps it,
+// so a process parses it once however often scenes load cold.
+struct ManifestStamp {
+  std::filesystem::path path;
+  std::filesystem::file_time_type time;
+  std::uintmax_t size = 0;
+  bool operator==(const ManifestStamp&) const = default;
+};
+
+std::optional<ManifestStamp> StampOf(const std::optional<std::filesystem::path>& path) {
+  if (!path) return std::nullopt;
+  std::error_code e1, e2;
+  auto time = std::filesystem::last_write_time(*path, e1);
+  auto size = std::filesystem::file_size(*path, e2);
+  if (e1 || e2) return std::nullopt;
+  return ManifestStamp{*path, time, size};
+}
+
 struct ImageCache {
   bool manifestRead = false;
+  std::optional<ManifestStamp> manifestStamp;
   std::unordered_map<std::string, ImageEntry> entries;
   // Shared while something draws them: an image no sprite holds any more is let go.
   std::unordered_map<std::string, std::weak_ptr<Texture>> loaded;
@@ -120,6 +140,7 @@ void ReadManifest(ImageCache& c) {
   if (c.manifestRead) return;
   c.manifestRead = true;
   auto path = Paths::FindAsset("manifest.json");
+  c.manifestStamp = StampOf(path);
   if (!path) return;
   std::ifstream in(*path);
   Json j = ParseJson(in);
@@ -135,6 +156,7 @@ void ReadManifest(ImageCache& c) {
       e.width = entry.value("width", 0);
       e.height = entry.value("height", 0);
       e.pixelsPerUnit = entry.value("pixelsPerUnit", 200.f);
+      if (auto small = entry.find("small"); small != entry.end() && small->is_string()) e.small = small->get<std::string>();
       c.entries[name] = std::move(e);
     }
 }
@@ -254,6 +276,10 @@ std::shared_ptr<Texture> LoadImage(const std::string& name) {
     if ((w > 0 && h > 0) || ReadPngSize(found->file, w, h)) {
       t = Texture::FromFile(found->file, w, h);
       t->SetPixelsPerUnit(found->entry.pixelsPerUnit);
+      int sw = 0, sh = 0;
+      if (!found->entry.small.empty())
+        if (auto small = Paths::FindAsset(found->entry.small); small && ReadPngSize(*small, sw, sh))
+          t->SetSmallFile(*small, sw, sh);
       t->label = name;
     } else {
       Log::Error("image \"" + name + "\" (" + found->file.string() + ") could not be read: not a PNG image");
@@ -380,10 +406,11 @@ void ClearImageCache() {
   ImageCache& c = Cache();
   c.background.Collect(true);
   c.loaded.clear();
-  c.entries.clear();
   c.prepared.clear();
   c.prefetched.clear();
   ForgetWantedImages();
+  if (c.manifestRead && c.manifestStamp && StampOf(Paths::FindAsset("manifest.json")) == c.manifestStamp) return;
+  c.entries.clear();
   c.manifestRead = false;
 }
 

@@ -62,7 +62,8 @@ void CollectDecodedImages();
 void PrefetchImagesOf(const std::string& sceneName);
 // Whether an image of that name can be found (no loading, no error line).
 bool ImageExists(const std::string& name);
-// Forgets cached images and the manifest (asset roots changed; tests).
+// Forgets cached images, and the manifest when another is found now (asset
+// roots changed, a test wrote one): an unchanged manifest is parsed once.
 void ClearImageCache();
 
 }  // namespace engine

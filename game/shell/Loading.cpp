@@ -1,12 +1,26 @@
 #include "game/shell/Loading.h"
 
+#include "engine/render/Sprite.h"
 #include "game/ads/MyAdsManager.h"
 #include "game/base/Settings.h"
 #include "game/shell/Route.h"
 
 namespace game {
 
-void Loading::Start() { MyAdsManager::HideBanner(); }
+namespace {
+// The scene Next opens: the level stored under "Scene", or the level select screen.
+std::string NextScene() {
+  int scene = Settings().GetInt(keys::Scene, 0);
+  if (scene >= 1 && scene <= kLevelCount) return LevelSceneName(scene);
+  return scene == 0 ? "SelectLevel" : "";
+}
+}  // namespace
+
+void Loading::Start() {
+  MyAdsManager::HideBanner();
+  // Its images decode in the background while this screen shows.
+  if (std::string next = NextScene(); !next.empty()) engine::PrefetchImagesOf(next);
+}
 
 void Loading::ShowInterStitial() {
   if (MyAdsManager::GetNumAdsShow() <= 10) MyAdsManager::ShowInterStitial();
@@ -14,9 +28,7 @@ void Loading::ShowInterStitial() {
 }
 
 void Loading::Next() {
-  int scene = Settings().GetInt(keys::Scene, 0);
-  if (scene == 0) LoadScene("SelectLevel");
-  else if (scene >= 1 && scene <= kLevelCount) LoadScene(LevelSceneName(scene));
+  if (std::string next = NextScene(); !next.empty()) LoadScene(next);
 }
 
 void Loading::Reflect(engine::TypeBuilder<Loading>& t) {
