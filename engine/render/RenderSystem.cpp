@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SteadyLook.h"
 #include "engine/render/UIButton.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
@@ -21,6 +23,14 @@ namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Turn, mirroring and tint in one number, to tell whether a look held still.
+std::uint64_t LookKey(float degrees, bool mirrorX, bool mirrorY, Color c) {
+  std::uint32_t turn;
+  std::memcpy(&turn, &degrees, sizeof turn);
+  std::uint64_t tint = (std::uint64_t{Byte(c.r)} << 24) | (Byte(c.g) << 16) | (Byte(c.b) << 8) | Byte(c.a);
+  return (std::uint64_t{turn} << 32) ^ (tint << 2) ^ (mirrorX ? 1 : 0) ^ (mirrorY ? 2 : 0);
+}
 
 struct ViewTransform {
   Rect viewport;
@@ -46,22 +56,33 @@ void Tint(SDL_Texture* t, Color c) {
 // A quad of w x h output pixels whose pivot (normalised, from bottom-left) lands on `at`,
 // turned by `degrees` counter-clockwise about it. Mirroring keeps the pivot in place.
 // A copy of exactly the size drawn is copied pixel for pixel; another is scaled.
+// With `looks`, a tinted, mirrored or turned look is drawn from the one kept.
 void DrawQuad(SDL_Renderer* r, Texture::Sized t, Vec2 at, float w, float h, Vec2 pivot, float degrees, bool mirrorX,
-              bool mirrorY, Color c) {
+              bool mirrorY, Color c, SteadyLooks* looks = nullptr, const void* drawer = nullptr,
+              std::uint64_t frame = 0) {
   if (!t.texture || c.a <= 0 || w <= 0 || h <= 0) return;
   if (mirrorX) pivot.x = 1 - pivot.x;
   if (mirrorY) pivot.y = 1 - pivot.y;
   SDL_FRect dst{at.x - pivot.x * w, at.y - (1 - pivot.y) * h, w, h};
   SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
-  if (t.width == static_cast<int>(w) && t.height == static_cast<int>(h)) {
+  const bool exact = t.width == static_cast<int>(w) && t.height == static_cast<int>(h);
+  if (exact) {
     // Whole pixels, as the software renderer takes them (it truncates): a GPU
     // then samples texel centres too, with no half-pixel blur.
     dst = {std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(t.width), static_cast<float>(t.height)};
   }
   int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  const bool turned = std::abs(std::remainder(degrees, 360.f)) >= 1e-3f;
+  const Uint8 tint[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  const bool plain = flip == 0 && !turned && (tint[0] & tint[1] & tint[2] & tint[3]) == 255;
+  if (looks && exact && !plain) {
+    Look look{t.texture, {dst.x, dst.y, dst.w, dst.h}, {center.x, center.y}, turned ? -degrees : 0.f, flip,
+              {tint[0], tint[1], tint[2], tint[3]}};
+    if (looks->Draw(r, drawer, look, frame)) return;
+  }
   Tint(t.texture, c);
   // The unrotated path is far cheaper on the software renderer.
-  if (flip == 0 && std::abs(std::remainder(degrees, 360.f)) < 1e-3f) SDL_RenderCopyF(r, t.texture, nullptr, &dst);
+  if (flip == 0 && !turned) SDL_RenderCopyF(r, t.texture, nullptr, &dst);
   else SDL_RenderCopyExF(r, t.texture, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -142,6 +163,7 @@ RenderSystem::RenderSystem(World& w, RenderBackend kind, RenderConfig cfg)
 }
 
 RenderSystem::~RenderSystem() {
+  looks.Clear();
   Texture::ReleaseAllGpu();
   if (renderer) SDL_DestroyRenderer(renderer);
   if (surface) SDL_FreeSurface(surface);
@@ -253,10 +275,12 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
       Vec2 scale = o.LossyScale();
       Vec2 size = s->DrawSize();
       float w = std::abs(size.x * scale.x) * vt.ppu, h = std::abs(size.y * scale.y) * vt.ppu;
-      Texture::Sized gpu = SizedFor(s, tex, w, h);
+      const bool mirrorX = s->flipX != (scale.x < 0), mirrorY = s->flipY != (scale.y < 0);
+      bool lookSteady = false;
+      Texture::Sized gpu = SizedFor(s, tex, w, h, LookKey(o.Rotation(), mirrorX, mirrorY, s->color), &lookSteady);
       Vec2 at = vt.ToScreen(o.Position());
-      DrawQuad(renderer, gpu, at, w, h, s->pivot, o.Rotation(), s->flipX != (scale.x < 0), s->flipY != (scale.y < 0),
-               s->color);
+      DrawQuad(renderer, gpu, at, w, h, s->pivot, o.Rotation(), mirrorX, mirrorY, s->color,
+               lookSteady && !exclude ? &looks : nullptr, s, frame);
       // The backmost picture that covers the whole view is the scene's
       // background: the bars beside the view continue its edges.
       if (!backdrop.texture.texture && !exclude && std::abs(std::remainder(o.Rotation(), 360.f)) < 1e-3f) {
@@ -284,12 +308,19 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
 // Sizes that tween every frame never settle; three frames at one size do.
 constexpr int kSteadyFrames = 3;
 
-Texture::Sized RenderSystem::SizedFor(const void* drawer, Texture* texture, float w, float h) {
+Texture::Sized RenderSystem::SizedFor(const void* drawer, Texture* texture, float w, float h, std::uint64_t look,
+                                      bool* lookSteady) {
   int iw = static_cast<int>(w), ih = static_cast<int>(h);
   DrawnSize& d = drawnSizes[drawer];
-  if (d.width == iw && d.height == ih && d.lastFrame + 1 >= frame) ++d.frames;
-  else d = {iw, ih, 0, frame};
+  if (d.width == iw && d.height == ih && d.lastFrame + 1 >= frame) {
+    ++d.frames;
+    d.lookFrames = d.look == look ? d.lookFrames + 1 : 0;
+  } else {
+    d = {iw, ih, 0, frame, look, 0};
+  }
+  d.look = look;
   d.lastFrame = frame;
+  if (lookSteady) *lookSteady = d.lookFrames >= kSteadyFrames;
   return texture->GpuAt(renderer, iw, ih, d.frames >= kSteadyFrames);
 }
 
@@ -397,7 +428,10 @@ void RenderSystem::Render() {
   Rect vp = Viewport();
   ui.Build(world, vp, ScreenSize());
   ++frame;
-  if (frame % 64 == 0) std::erase_if(drawnSizes, [&](const auto& e) { return e.second.lastFrame + 1 < frame; });
+  if (frame % 64 == 0) {
+    std::erase_if(drawnSizes, [&](const auto& e) { return e.second.lastFrame + 1 < frame; });
+    looks.Prune(frame - 1);
+  }
   if (OrthoView view = MainView(); view.halfHeight > 0) Texture::SetDrawDensity(vp.h / (2 * view.halfHeight));
   if (!renderer || !drawing) {
     captureNext = false;

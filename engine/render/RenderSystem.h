@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SteadyLook.h"
 #include "engine/render/UiLayout.h"
 
 struct SDL_Renderer;
@@ -91,7 +92,10 @@ class RenderSystem : public System {
   Rect ImageRect(const UiNode& node, const Texture* texture) const;
   // The renderer copy of `texture` for `drawer` (a sprite or UI image) drawn
   // at w x h output pixels this frame.
-  Texture::Sized SizedFor(const void* drawer, Texture* texture, float w, float h);
+  // `look` tells its turn, mirroring and tint; lookSteady says whether they
+  // held for a few frames too.
+  Texture::Sized SizedFor(const void* drawer, Texture* texture, float w, float h, std::uint64_t look = 0,
+                          bool* lookSteady = nullptr);
 
   World& world;
   RenderBackend backend;
@@ -110,8 +114,11 @@ class RenderSystem : public System {
   struct DrawnSize {
     int width = 0, height = 0, frames = 0;
     std::uint64_t lastFrame = 0;
+    std::uint64_t look = 0;
+    int lookFrames = 0;
   };
   std::unordered_map<const void*, DrawnSize> drawnSizes;
+  SteadyLooks looks;
   // The backmost sprite that covered the main view, as last drawn.
   struct Backdrop {
     Texture::Sized texture;
