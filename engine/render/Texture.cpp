@@ -135,6 +135,13 @@ Texture::Copy* Texture::NearestCopy(int w, int h) {
   return best;
 }
 
+void Texture::SetSmallFile(std::filesystem::path file, int w, int h) {
+  std::lock_guard lock(decodeMutex);
+  smallSource = std::move(file);
+  smallWidth = w;
+  smallHeight = h;
+}
+
 void Texture::WantSize(int w, int h) {
   if (Readable() || w <= 0 || h <= 0) return;
   w = std::min(w, kMaxCopySide);
@@ -181,7 +188,9 @@ void Texture::Decode() {
   // Unlocked: the main thread draws the copies it has meanwhile. Any thread:
   // no log lines here (the main thread says what went wrong).
   std::string error;
-  SDL_Surface* full = IMG_Load(source.string().c_str());
+  bool small = !smallSource.empty();
+  for (auto [w, h] : sizes) small = small && w <= smallWidth && h <= smallHeight;
+  SDL_Surface* full = IMG_Load((small ? smallSource : source).string().c_str());
   // Every texture is RGBA, the format the off-screen target and most renderers
   // draw in: a draw between like formats is a plain blend, with no conversion
   // per pixel each frame. Images decode as RGBA already; opaque ones (RGB) are

@@ -83,6 +83,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     int width = 0, height = 0;
   };
   Sized GpuAt(SDL_Renderer* renderer, int width, int height, bool steady);
+  // The same drawing at fewer pixels: decoded instead of the file when every
+  // copy asked for fits it (a screen of lower density decodes less).
+  void SetSmallFile(std::filesystem::path file, int width, int height);
   // Asks the next Decode for a copy of this pixel size (a scene's sprites at
   // load); an image file only.
   void WantSize(int width, int height);
@@ -121,6 +124,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   float pixelsPerUnit = 200.f;
   std::vector<std::uint8_t> pixels;  // readable textures only
   std::filesystem::path source;      // image files only
+  std::filesystem::path smallSource;
+  int smallWidth = 0, smallHeight = 0;
   std::mutex decodeMutex;            // guards copies, wanted, decodeError, and gpuOwner for image files
   std::vector<Copy> copies;          // image files: at the sizes drawn
   std::vector<std::pair<int, int>> wanted;  // sizes the next Decode makes

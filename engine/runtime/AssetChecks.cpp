@@ -40,17 +40,23 @@ std::vector<std::string> CheckManifest() {
         faults.push_back(where + ": an entry is an object with \"file\"");
         continue;
       }
-      auto file = entry.find("file");
-      if (file == entry.end() || !file->is_string()) {
-        faults.push_back(where + ": no \"file\" text");
-      } else if (!Paths::IsInsideRoots(file->get<std::string>())) {
-        faults.push_back(where + ": file \"" + file->get<std::string>() + "\" leaves the asset roots");
-      } else if (!Paths::FindAsset(file->get<std::string>())) {
-        faults.push_back(where + ": file \"" + file->get<std::string>() + "\" not found");
-      }
+      // "file", and "small" (the same drawing at fewer pixels), name files under the roots.
+      auto checkFile = [&](const char* key, bool required) {
+        auto file = entry.find(key);
+        if (file == entry.end() && !required) return;
+        if (file == entry.end() || !file->is_string()) {
+          faults.push_back(where + ": no \"" + key + "\" text");
+        } else if (!Paths::IsInsideRoots(file->get<std::string>())) {
+          faults.push_back(where + ": file \"" + file->get<std::string>() + "\" leaves the asset roots");
+        } else if (!Paths::FindAsset(file->get<std::string>())) {
+          faults.push_back(where + ": file \"" + file->get<std::string>() + "\" not found");
+        }
+      };
+      checkFile("file", true);
+      checkFile("small", false);
       // Every other key is a measure (sizes, lengths, scales): a sane number.
       for (auto& [field, v] : entry.items()) {
-        if (field == "file") continue;
+        if (field == "file" || field == "small") continue;
         if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 1e6)
           faults.push_back(where + ": \"" + field + "\" must be a number from 0 to 1000000");
       }
