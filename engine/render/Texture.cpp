@@ -19,6 +19,17 @@ std::unordered_set<Texture*>& Live() {
   return *live;
 }
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// Whether every alpha byte of RGBA rows is 255. Most pictures have a clear
+// corner and stop at once; only opaque ones read every pixel.
+bool RowsOpaque(const std::uint8_t* rows, int pitch, int x0, int y0, int w, int h) {
+  for (int y = y0; y < y0 + h; ++y) {
+    const std::uint8_t* p = rows + static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x0) * 4 + 3;
+    for (int x = 0; x < w; ++x, p += 4)
+      if (*p != 255) return false;
+  }
+  return true;
+}
 }  // namespace
 
 Texture::Texture(int w, int h)
@@ -190,7 +201,8 @@ void Texture::Decode() {
   std::string error;
   bool small = !smallSource.empty();
   for (auto [w, h] : sizes) small = small && w <= smallWidth && h <= smallHeight;
-  SDL_Surface* full = IMG_Load((small ? smallSource : source).string().c_str());
+  const std::filesystem::path& file = small ? smallSource : source;
+  SDL_Surface* full = IMG_Load(file.string().c_str());
   // Every texture is RGBA, the format the off-screen target and most renderers
   // draw in: a draw between like formats is a plain blend, with no conversion
   // per pixel each frame. Images decode as RGBA already; opaque ones (RGB) are
@@ -201,11 +213,13 @@ void Texture::Decode() {
     full = rgba;
   }
   if (!full) {
-    error = IMG_GetError();
+    // The file read named: at a low density that is the small one.
+    error = "(" + file.string() + ") could not be read: " + IMG_GetError();
     // The fallback checker at the image's size, so the layout stays as it was meant.
     full = Checker(width, height);
   }
   std::vector<Copy> made;
+  if (full) opaque = RowsOpaque(static_cast<const std::uint8_t*>(full->pixels), full->pitch, 0, 0, full->w, full->h);
   if (full)
     for (auto [w, h] : sizes)
       if (SDL_Surface* s = Resized(full, w, h)) made.push_back({w, h, s, nullptr, frameNumber});
@@ -216,7 +230,15 @@ void Texture::Decode() {
     if (FindCopy(c.width, c.height)) SDL_FreeSurface(c.decoded);  // another decode was first
     else copies.push_back(c);
   }
-  DropOldCopies();
+  // Old copies go in UploadDecoded, on the main thread: a renderer's textures
+  // must not be destroyed from here while it draws.
+}
+
+// Main thread, lock held: decoders may not log.
+void Texture::ReportDecodeError() {
+  if (decodeError.empty()) return;
+  Log::Error("image \"" + label + "\" " + decodeError);
+  decodeError.clear();
 }
 
 // Main thread, lock held.
@@ -241,6 +263,7 @@ void Texture::UploadDecoded(SDL_Renderer* renderer) {
     c.decoded = nullptr;
   }
   std::erase_if(copies, [](const Copy& c) { return !c.decoded && !c.gpu; });
+  DropOldCopies();
 }
 
 void Texture::DropOldCopies() {
@@ -262,6 +285,7 @@ Texture::Sized Texture::GpuAt(SDL_Renderer* renderer, int w, int h, bool steady)
   bool decodeNow = false, decodeLater = false;
   {
     std::lock_guard lock(decodeMutex);
+    ReportDecodeError();  // a decode ahead of the draw (a scene's load, the background) failed
     UploadDecoded(renderer);
     if (Copy* c = FindCopy(w, h); c && c->gpu) {
       c->lastDrawn = frameNumber;
@@ -285,10 +309,7 @@ Texture::Sized Texture::GpuAt(SDL_Renderer* renderer, int w, int h, bool steady)
   if (decodeNow) Decode();
   else if (decodeLater) DecodeInBackground(shared_from_this());
   std::lock_guard lock(decodeMutex);
-  if (!decodeError.empty()) {
-    Log::Error("image \"" + label + "\" (" + source.string() + ") could not be read: " + decodeError);
-    decodeError.clear();
-  }
+  ReportDecodeError();
   UploadDecoded(renderer);
   Copy* c = NearestCopy(w, h);
   if (!c || !c->gpu) return {};
@@ -334,10 +355,14 @@ SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
   }
   if (dirty) {
     SDL_UpdateTexture(gpu, nullptr, pixels.data(), width * 4);
+    opaque = RowsOpaque(pixels.data(), width * 4, 0, 0, width, height);
     dirty = false;
   } else if (regionX0 < regionX1) {
     // Rows are stored top to bottom: the region's top row is height - y1.
     const int top = height - regionY1;
+    // An edit can only take opacity away as far as this knows (a region that
+    // fills the last hole waits for the next whole upload).
+    if (opaque) opaque = RowsOpaque(pixels.data(), width * 4, regionX0, top, regionX1 - regionX0, regionY1 - regionY0);
     SDL_Rect rect{regionX0, top, regionX1 - regionX0, regionY1 - regionY0};
     SDL_UpdateTexture(gpu, &rect, &pixels[(static_cast<std::size_t>(top) * width + regionX0) * 4], width * 4);
   }

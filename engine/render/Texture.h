@@ -16,6 +16,7 @@
 // drawn at on this output, made from the file by SDL's linear stretch: the
 // same pixels a scaled draw would make, paid once instead of every frame, and
 // (unlike a scaled draw) available on every backend SDL has, the browser's too.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -61,6 +62,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Only pixels x0 <= x < x1, y0 <= y < y1 (clipped to the texture) changed;
   // regions given before the next draw are joined into their bounding box.
   void ApplyRegion(int x0, int y0, int x1, int y1);
+  // Every pixel fully opaque, as far as the renderer has seen: an image file
+  // once decoded, a readable texture once uploaded. False while unknown, so
+  // whatever it would hide is drawn.
+  bool Opaque() const { return opaque; }
   // Rows top to bottom, 4 bytes a pixel (R, G, B, A).
   const std::vector<std::uint8_t>& Rgba() const { return pixels; }
   std::vector<std::uint8_t>& MutableRgba() { return pixels; }
@@ -118,6 +123,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Copy* FindCopy(int w, int h);
   Copy* NearestCopy(int w, int h);
   void UploadDecoded(SDL_Renderer* renderer);
+  void ReportDecodeError();
   void DropOldCopies();
   void DefaultSize(int& w, int& h) const;
   int width, height;
@@ -134,6 +140,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   SDL_Texture* gpu = nullptr;        // readable textures
   SDL_Renderer* gpuOwner = nullptr;
   bool dirty = true;
+  std::atomic<bool> opaque{false};   // set by Decode on any thread, read by the renderer
   // A pending partial upload when !dirty; empty when x0 >= x1.
   int regionX0 = 0, regionY0 = 0, regionX1 = 0, regionY1 = 0;
 };

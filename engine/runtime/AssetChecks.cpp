@@ -41,10 +41,11 @@ std::vector<std::string> CheckManifest() {
         continue;
       }
       // "file", and "small" (the same drawing at fewer pixels), name files under the roots.
-      auto checkFile = [&](const char* key, bool required) {
-        auto file = entry.find(key);
-        if (file == entry.end() && !required) return;
-        if (file == entry.end() || !file->is_string()) {
+      // (The entry is passed in: clang 14, the browser build's, cannot capture a structured binding.)
+      auto checkFile = [&](const Json& e, const char* key, bool required) {
+        auto file = e.find(key);
+        if (file == e.end() && !required) return;
+        if (file == e.end() || !file->is_string()) {
           faults.push_back(where + ": no \"" + key + "\" text");
         } else if (!Paths::IsInsideRoots(file->get<std::string>())) {
           faults.push_back(where + ": file \"" + file->get<std::string>() + "\" leaves the asset roots");
@@ -52,8 +53,8 @@ std::vector<std::string> CheckManifest() {
           faults.push_back(where + ": file \"" + file->get<std::string>() + "\" not found");
         }
       };
-      checkFile("file", true);
-      checkFile("small", false);
+      checkFile(entry, "file", true);
+      checkFile(entry, "small", false);
       // Every other key is a measure (sizes, lengths, scales): a sane number.
       for (auto& [field, v] : entry.items()) {
         if (field == "file" || field == "small") continue;

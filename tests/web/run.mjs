@@ -209,7 +209,8 @@ const cases = {
   // A missing image and a truncated one: an error line each in the console,
   // and a game that still loads its scenes and runs.
   async BrokenAssetKeepsRunning() {
-    const missing = "/gen/images/bg/home.png", truncated = "/gen/images/bg/select_level.png";
+    // At 1000 x 600 a background is read from its small file, so that is the one cut short.
+    const missing = "/gen/images/bg/home.png", truncated = "/gen/images/bg/select_level.small.png";
     const rewrite = (name, bytes) => {
       if (name !== "game-data.js") return null;
       // The package's file table: {"filename": "/gen/images/...png", "start": S, "end": E}.

@@ -1,7 +1,8 @@
 // Image files from disk to screen: a loading scene's images are on the renderer
 // before its first frame and keep no pixels of their own; hidden ones follow;
 // code that edits an image gets a private copy; the manifest's pixels per unit
-// size a sprite; a later renderer decodes an image again.
+// size a sprite; a later renderer decodes an image again; a scene's images
+// decode ahead of its load.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +11,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -69,6 +72,45 @@ TEST_F(Images, AScenesShownImagesReachTheRendererWhileItLoadsAndHiddenOnesFollow
     if (root->Name() == "Hidden") root->SetActive(true);
   const auto& later = Draw();
   EXPECT_TRUE(Near(At(later, 700, 300), {0, 0, 255, 255})) << At(later, 700, 300);
+}
+
+TEST_F(Images, AScenePrefetchedIsDecodedBeforeItLoads) {
+  SDL_Renderer* r = render->Renderer();
+  engine::PrefetchImagesOf("NoSuchScene");  // nothing to do: its load will say what is wrong
+  engine::PrefetchImagesOf("Room");
+  auto decoded = [&] {
+    // Looked up afresh: the prefetch, not this test, keeps them.
+    return !engine::LoadImage("t/red")->NeedsDecode(r) && !engine::LoadImage("t/blue")->NeedsDecode(r);
+  };
+  for (int i = 0; i < 400 && !decoded(); ++i) {
+    engine::CollectDecodedImages();
+    SDL_Delay(5);
+  }
+  ASSERT_TRUE(decoded()) << "the shown and the hidden image, decoded in the background";
+  EXPECT_TRUE(engine::LoadImage("t/red")->NeedsUpload(r)) << "only decoded: the load hands them to the renderer";
+  ASSERT_TRUE(engine::SceneManager::Get()->LoadSceneNow("Room"));
+  EXPECT_FALSE(engine::LoadImage("t/red")->NeedsUpload(r));
+  EXPECT_TRUE(Near(At(Draw(), 300, 300), {255, 0, 0, 255}));
+}
+
+TEST_F(Images, AnImageCutShortSaysSoOnceWhenItsSceneLoadsAndShowsTheChecker) {
+  // Decoded ahead of the first frame, where no line may be written: the draw says it.
+  std::string bytes;
+  {
+    std::ifstream in(root / "images/t/red.png", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(root / "images/t/red.png", std::ios::binary | std::ios::trunc) << bytes.substr(0, 40);
+  engine::LogCapture log;
+  ASSERT_TRUE(engine::SceneManager::Get()->LoadSceneNow("Room"));
+  Draw();
+  const auto& frame = Draw();
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("t/red"), std::string::npos) << log.Errors()[0];
+  EXPECT_NE(log.Errors()[0].find("could not be read"), std::string::npos) << log.Errors()[0];
+  bool magenta = false;
+  for (int x = 260; x < 340; ++x) magenta |= Near(At(frame, x, 300), {255, 0, 255, 255}, 8);
+  EXPECT_TRUE(magenta) << "the checker where the picture was";
 }
 
 TEST_F(Images, CodeThatEditsAnImageGetsAPrivateCopy) {
