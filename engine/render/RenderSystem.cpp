@@ -116,6 +116,52 @@ void Collect(GameObject& o, const Drawables& kinds, SortingLayers& layers, std::
   for (GameObject* child : o.Children()) Collect(*child, kinds, layers, out);
 }
 
+// Where a sprite lands: its size in output pixels, its pivot's point, its
+// mirroring and the rectangle it fills before any turn.
+struct Placement {
+  float w, h;
+  Vec2 at;
+  bool mirrorX, mirrorY;
+  Rect rect;
+};
+
+Placement Place(SpriteRenderer& s, const ViewTransform& vt) {
+  const GameObject& o = s.Object();
+  Vec2 scale = o.LossyScale(), size = s.DrawSize();
+  Placement p;
+  p.w = std::abs(size.x * scale.x) * vt.ppu;
+  p.h = std::abs(size.y * scale.y) * vt.ppu;
+  p.at = vt.ToScreen(o.Position());
+  p.mirrorX = s.flipX != (scale.x < 0);
+  p.mirrorY = s.flipY != (scale.y < 0);
+  // Mirroring keeps the pivot in place (as DrawQuad draws it).
+  float px = p.mirrorX ? 1 - s.pivot.x : s.pivot.x, py = p.mirrorY ? 1 - s.pivot.y : s.pivot.y;
+  p.rect = {p.at.x - px * p.w, p.at.y - (1 - py) * p.h, p.w, p.h};
+  return p;
+}
+
+bool Unturned(float degrees) { return std::abs(std::remainder(degrees, 360.f)) < 1e-3f; }
+
+// r reaches every edge of area, give or take `slack` pixels.
+bool Covers(Rect r, Rect area, float slack) {
+  return r.x <= area.x + slack && r.y <= area.y + slack && r.x + r.w >= area.x + area.w - slack &&
+         r.y + r.h >= area.y + area.h - slack;
+}
+
+Rect Intersect(Rect a, Rect b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// A sprite that replaces every pixel of the view it is drawn over: an opaque
+// picture, untinted in alpha, not turned, reaching past the view's edges.
+bool HidesView(SpriteRenderer& s, const ViewTransform& vt, Rect vp) {
+  const Texture* tex = s.sprite.Get();
+  if (!tex || !tex->Opaque() || Byte(s.color.a) != 255 || !Unturned(s.Object().Rotation())) return false;
+  return Covers(Place(s, vt).rect, vp, 0.01f);
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World& w, RenderBackend kind, RenderConfig cfg)
@@ -247,8 +293,24 @@ void RenderSystem::LateUpdate(float dt) {
 }
 
 void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, const Texture* exclude,
-                             bool backgroundDrawn) {
-  if (!backgroundDrawn) {
+                             bool backgroundDrawn, bool hidden) {
+  std::vector<WorldItem> items;
+  Drawables kinds;
+  for (GameObject* root : world.Roots()) Collect(*root, kinds, layers, items);
+  std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+  ViewTransform vt{vp, view.center, view.halfHeight > 0 ? vp.h / (2 * view.halfHeight) : 0};
+  // What the frontmost full-view picture hides is skipped, the background
+  // fill too: a popup's board over a level costs one picture, not the level.
+  std::size_t first = 0;
+  for (std::size_t i = items.size(); i-- > 0;)
+    if (items[i].sprite && items[i].sprite->sprite.Get() != exclude && HidesView(*items[i].sprite, vt, vp)) {
+      first = i;
+      backgroundDrawn = true;
+      break;
+    }
+  if (!backgroundDrawn && !hidden) {
     SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
     SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};
     // An opaque background replaces what is there: blending it would cost a
@@ -260,35 +322,29 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
   }
   SetClip(renderer, vp);
   backdrop = {};
-  std::vector<WorldItem> items;
-  Drawables kinds;
-  for (GameObject* root : world.Roots()) Collect(*root, kinds, layers, items);
-  std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-  });
-  ViewTransform vt{vp, view.center, view.halfHeight > 0 ? vp.h / (2 * view.halfHeight) : 0};
-  for (const WorldItem& it : items) {
+  for (std::size_t i = first; i < items.size(); ++i) {
+    const WorldItem& it = items[i];
     if (SpriteRenderer* s = it.sprite) {
       Texture* tex = s->sprite.Get();
       if (!tex || tex == exclude) continue;
       GameObject& o = s->Object();
-      Vec2 scale = o.LossyScale();
-      Vec2 size = s->DrawSize();
-      float w = std::abs(size.x * scale.x) * vt.ppu, h = std::abs(size.y * scale.y) * vt.ppu;
-      const bool mirrorX = s->flipX != (scale.x < 0), mirrorY = s->flipY != (scale.y < 0);
+      // Under a full-screen UI picture only the backdrop of the bars is wanted.
+      if (hidden && (backdrop.texture.texture || !Unturned(o.Rotation()))) continue;
+      Placement p = Place(*s, vt);
+      if (hidden && !Covers(p.rect, vp, 1)) continue;
       bool lookSteady = false;
-      Texture::Sized gpu = SizedFor(s, tex, w, h, LookKey(o.Rotation(), mirrorX, mirrorY, s->color), &lookSteady);
-      Vec2 at = vt.ToScreen(o.Position());
-      DrawQuad(renderer, gpu, at, w, h, s->pivot, o.Rotation(), mirrorX, mirrorY, s->color,
-               lookSteady && !exclude ? &looks : nullptr, s, frame);
+      Texture::Sized gpu =
+          SizedFor(s, tex, p.w, p.h, LookKey(o.Rotation(), p.mirrorX, p.mirrorY, s->color), &lookSteady);
+      if (!hidden) {
+        DrawQuad(renderer, gpu, p.at, p.w, p.h, s->pivot, o.Rotation(), p.mirrorX, p.mirrorY, s->color,
+                 lookSteady && !exclude ? &looks : nullptr, s, frame);
+        ++stats.draws;
+      }
       // The backmost picture that covers the whole view is the scene's
       // background: the bars beside the view continue its edges.
-      if (!backdrop.texture.texture && !exclude && std::abs(std::remainder(o.Rotation(), 360.f)) < 1e-3f) {
-        Rect r{at.x - s->pivot.x * w, at.y - (1 - s->pivot.y) * h, w, h};
-        if (r.x <= vp.x + 1 && r.y <= vp.y + 1 && r.x + r.w >= vp.x + vp.w - 1 && r.y + r.h >= vp.y + vp.h - 1)
-          backdrop = {gpu, r, s->color, s->flipX != (scale.x < 0), s->flipY != (scale.y < 0)};
-      }
-    } else if (ParticleEmitter* e = it.emitter) {
+      if (!backdrop.texture.texture && !exclude && Unturned(o.Rotation()) && Covers(p.rect, vp, 1))
+        backdrop = {gpu, p.rect, s->color, p.mirrorX, p.mirrorY};
+    } else if (ParticleEmitter* e = it.emitter; e && !hidden) {
       Texture* tex = e->sprite.Empty() ? DiscTexture().get() : e->sprite.Get();
       if (!tex || tex == exclude) continue;
       // Sizes in motion: one copy, at the largest size drawn, scaled for the rest.
@@ -299,6 +355,7 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
         float size = (e->startSize + (e->endSize - e->startSize) * t) * vt.ppu;
         DrawQuad(renderer, gpu, vt.ToScreen(p.position), size, size, {0.5f, 0.5f}, e->sprite.Empty() ? 0 : p.rotation,
                  false, false, Color::Lerp(e->startColor, e->endColor, t));
+        ++stats.draws;
       }
     }
   }
@@ -369,7 +426,21 @@ void RenderSystem::FillBars(Rect vp) {
   strip({srcX, bottom, srcW, 1}, {vp.x, vp.y + vp.h, vp.w, outH - vp.y - vp.h});
 }
 
-void RenderSystem::DrawUi() {
+int RenderSystem::UiCover(Rect area) const {
+  const auto& nodes = ui.Nodes();
+  for (int i = static_cast<int>(nodes.size()); i-- > 0;) {
+    const UiNode& n = nodes[i];
+    if (!n.image) continue;
+    const Texture* tex = n.image->sprite.Empty() ? WhiteTexture().get() : n.image->sprite.Get();
+    Color c = n.image->color;
+    if (n.button && n.button->IsPressed()) c = Mul(c, n.button->pressedColor);
+    if (!tex || !tex->Opaque() || Byte(c.a) != 255) continue;
+    if (Covers(Intersect(ImageRect(n, tex), ui.ToScreen(n.canvas, n.clip)), area, 0.01f)) return i;
+  }
+  return -1;
+}
+
+void RenderSystem::DrawUi(int from) {
   // A dialog opening shows several images not decoded yet: all at once, on workers.
   std::vector<Texture*> pending;
   for (const UiNode& n : ui.Nodes())
@@ -387,7 +458,9 @@ void RenderSystem::DrawUi() {
     Log::Debug(std::to_string(count) + " images made ready as they were shown, in " +
                std::to_string(static_cast<int>(std::lround(ms))) + " ms");
   }
-  for (const UiNode& n : ui.Nodes()) {
+  const auto& nodes = ui.Nodes();
+  for (std::size_t i = std::max(from, 0); i < nodes.size(); ++i) {
+    const UiNode& n = nodes[i];
     if (!n.image && !n.text) continue;
     Rect clip = ui.ToScreen(n.canvas, n.clip);
     if (clip.w <= 0 || clip.h <= 0) continue;
@@ -398,7 +471,10 @@ void RenderSystem::DrawUi() {
       Color c = n.image->color;
       if (n.button && n.button->IsPressed()) c = Mul(c, n.button->pressedColor);
       Rect r = ImageRect(n, tex);
-      if (tex && c.a > 0) DrawQuad(renderer, SizedFor(n.image, tex, r.w, r.h), {r.x, r.y + r.h}, r.w, r.h, {0, 0}, 0, false, false, c);
+      if (tex && c.a > 0) {
+        DrawQuad(renderer, SizedFor(n.image, tex, r.w, r.h), {r.x, r.y + r.h}, r.w, r.h, {0, 0}, 0, false, false, c);
+        ++stats.draws;
+      }
     }
     if (n.text && n.text->color.a > 0) {
       int px = static_cast<int>(std::lround(n.text->fontSize * n.scale * ui.CanvasScale(n.canvas)));
@@ -411,6 +487,7 @@ void RenderSystem::DrawUi() {
         Tint(gpu, n.text->color);
         SDL_FRect d{std::round(x), std::round(y), w, h};
         SDL_RenderCopyF(renderer, gpu, nullptr, &d);
+        ++stats.draws;
       }
     }
   }
@@ -438,14 +515,22 @@ void RenderSystem::Render() {
     return;
   }
   SDL_SetRenderTarget(renderer, nullptr);
+  stats = {};
+  const std::uint64_t looksBefore = looks.Made();
   // The output is cleared to the view's own background, bars too.
   Color background = Background();
-  bool fills = Byte(background.a) == 255 && vp.x <= 0 && vp.y <= 0 && vp.w >= OutputWidth() && vp.h >= OutputHeight();
+  const Rect output{0, 0, static_cast<float>(OutputWidth()), static_cast<float>(OutputHeight())};
+  bool fills = Byte(background.a) == 255 && Covers(vp, output, 0);
+  // A full-screen UI picture (an advert, a panel) hides the world under it:
+  // the world is not drawn, and the bars only where it leaves them showing.
+  const int uiCover = UiCover(vp);
+  const bool barsHidden = fills || (uiCover >= 0 && UiCover(output) == uiCover);
   SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
   SDL_RenderClear(renderer);
-  DrawWorld(MainView(), background, vp, nullptr, fills);
-  if (!fills) FillBars(vp);
-  DrawUi();
+  if (uiCover < 0 || !barsHidden) DrawWorld(MainView(), background, vp, nullptr, fills, uiCover >= 0);
+  if (!barsHidden) FillBars(vp);
+  DrawUi(uiCover);
+  stats.looksMade = static_cast<int>(looks.Made() - looksBefore);
   if (captureNext) {
     captureNext = false;
     // The last capture's pixels are reused when nobody else holds them (the

@@ -80,14 +80,27 @@ class RenderSystem : public System {
   // for a copy at the size they draw it now: a scene's load decodes those.
   void WantDrawnSizes(const std::vector<GameObject*>& roots);
 
+  // What the last Render() put on the output: quads copied (sprites,
+  // particles, UI images and texts; what an opaque full-screen picture in
+  // front hides is not drawn), and tinted, turned or mirrored looks paid for
+  // afresh rather than copied from the kept one.
+  struct FrameStats {
+    int draws = 0;
+    int looksMade = 0;
+  };
+  const FrameStats& LastFrameStats() const { return stats; }
+
   void LateUpdate(float dt) override;
   void Render() override;
 
  private:
+  // hidden: the UI covers the view; only the backdrop for the bars is found.
   void DrawWorld(const OrthoView& view, Color background, Rect viewport, const Texture* exclude,
-                 bool backgroundDrawn = false);
+                 bool backgroundDrawn = false, bool hidden = false);
   Vec2 ScreenSize() const;
-  void DrawUi();
+  // The frontmost UI node whose opaque image covers `area` wholly (-1: none).
+  int UiCover(Rect area) const;
+  void DrawUi(int from);
   void FillBars(Rect viewport);
   Rect ImageRect(const UiNode& node, const Texture* texture) const;
   // The renderer copy of `texture` for `drawer` (a sprite or UI image) drawn
@@ -127,6 +140,7 @@ class RenderSystem : public System {
     bool mirrorX = false, mirrorY = false;
   } backdrop;
   std::uint64_t frame = 0;
+  FrameStats stats;
 };
 
 // Writes a texture to a PNG file; false, with an error line, on failure.

@@ -67,6 +67,7 @@ bool SteadyLooks::Draw(SDL_Renderer* renderer, const void* drawer, const Look& l
                            static_cast<SDL_RendererFlip>(look.flip));
     SDL_SetTextureBlendMode(look.source, mode);
     SDL_SetRenderTarget(renderer, previous);
+    ++made;
     if (clipped) SDL_RenderSetClipRect(renderer, &clip);
   }
   k.lastFrame = frame;

@@ -34,6 +34,8 @@ class SteadyLooks {
   // Lets go of the looks of drawers not drawn since `frame`.
   void Prune(std::uint64_t frame);
   void Clear();
+  // Looks drawn into a kept texture so far (each a tint, turn or mirroring paid).
+  std::uint64_t Made() const { return made; }
 
  private:
   struct Kept {
@@ -43,6 +45,7 @@ class SteadyLooks {
     std::uint64_t lastFrame = 0;
   };
   std::unordered_map<const void*, Kept> kept;
+  std::uint64_t made = 0;
 };
 
 }  // namespace engine

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 
-void ColourStrokes::Awake() {
+void ColourStrokes::Awake() { Prepare(); }
+
+void ColourStrokes::Prepare() {
+  if (prepared) return;
+  prepared = true;
   auto* sprite = GetComponent<engine::SpriteRenderer>();
   engine::Texture* t = sprite ? sprite->sprite.Readable() : nullptr;
   if (!t) return;
@@ -19,6 +25,23 @@ void ColourStrokes::Awake() {
     rgba[i * 4 + 3] = 0;
   }
   t->Apply();
+}
+
+void PrepareColourStrokesAtLoad() {
+  static bool added = false;
+  if (added) return;
+  added = true;
+  engine::AddSceneLoadStep({nullptr, [](engine::World& world, const std::vector<engine::GameObject*>& roots) {
+                              auto* render = world.GetSystem<engine::RenderSystem>();
+                              for (engine::GameObject* root : roots)
+                                for (ColourStrokes* c : root->GetComponentsInChildren<ColourStrokes>(true)) {
+                                  c->Prepare();
+                                  // Its upload too, while the load waits anyway.
+                                  auto* sprite = c->GetComponent<engine::SpriteRenderer>();
+                                  if (render && sprite && !sprite->sprite.Empty())
+                                    sprite->sprite.Get()->Gpu(render->Renderer());
+                                }
+                            }});
 }
 
 void ColourStrokes::Rub(engine::Vec2 worldPoint) {

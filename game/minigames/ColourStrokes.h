@@ -21,6 +21,9 @@ class ColourStrokes : public engine::Component {
   engine::Color crayonColour = engine::Color::White();
 
   void Awake() override;
+  // Makes the blank copy Awake would (once): a scene's load does it for every
+  // drawing, shown or not, so the popup's first frame decodes nothing.
+  void Prepare();
   // Shows the picture within `radius` of `worldPoint`.
   void Rub(engine::Vec2 worldPoint);
   // Share of the area's pixels shown so far, 0..1 (for tests and tuning).
@@ -31,6 +34,10 @@ class ColourStrokes : public engine::Component {
  private:
   std::vector<std::uint8_t> shape;  // the picture's own alpha, row by row from the top
   int shown = 0, inside = 0;
+  bool prepared = false;
 };
+
+// Registers the load step that prepares every drawing of a scene as it loads.
+void PrepareColourStrokesAtLoad();
 
 }  // namespace game

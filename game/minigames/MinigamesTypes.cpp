@@ -44,6 +44,7 @@ void RegisterMinigamesTypes() {
   engine::Registry::Register<PressIconVetranh>("PressIconVetranh");
   engine::Registry::Register<Butchi>("Butchi");
   engine::Registry::Register<ColourStrokes>("ColourStrokes");
+  PrepareColourStrokesAtLoad();
   engine::Registry::Register<PopupLamPizza>("PopupLamPizza");
   engine::Registry::Register<PopupTaoNuocUong>("PopupTaoNuocUong");
   engine::Registry::Register<DrapHoaqua>("DrapHoaqua");

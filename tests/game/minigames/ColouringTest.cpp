@@ -97,4 +97,22 @@ TEST(Colouring, AnAreaCountsAtItsSeventyEighthContactStepAndTheLastClosesThePopu
   EXPECT_EQ(popupObject->LocalScale().x, 0.f);
 }
 
+TEST(Colouring, Level3sDrawingsHaveTheirBlankCopiesFromTheLoadNotFromThePopupsFirstFrame) {
+  testsupport::TestGame game;
+  ASSERT_TRUE(game.LoadScene("Play3"));
+  int areas = 0;
+  for (engine::GameObject* root : game.World().Roots())
+    for (auto* strokes : root->GetComponentsInChildren<game::ColourStrokes>(true)) {
+      ++areas;
+      EXPECT_FALSE(strokes->Object().ActiveInHierarchy()) << "the popup is still closed";
+      const auto& sprite = strokes->GetComponent<engine::SpriteRenderer>()->sprite;
+      ASSERT_TRUE(sprite.texture && sprite.texture->Readable()) << strokes->Object().Name() << ": no copy yet";
+      EXPECT_EQ(strokes->Covered(), 0.f);
+      int shown = 0;
+      for (std::size_t i = 3; i < sprite.texture->Rgba().size(); i += 4) shown += sprite.texture->Rgba()[i] != 0;
+      EXPECT_EQ(shown, 0) << strokes->Object().Name() << ": the copy starts blank";
+    }
+  EXPECT_EQ(areas, 3);
+}
+
 }  // namespace
