@@ -83,6 +83,10 @@ std::atomic<std::uint64_t> frameNumber{1};
 constexpr std::size_t kMaxCopies = 4;
 // No copy bigger than this on a side: a sprite blown up past it draws scaled.
 constexpr int kMaxCopySide = 4096;
+// A copy not drawn for this many frames goes, all but an image's most recently
+// drawn one (a picture shown again needs no decode): the sizes of a zoom or a
+// pose are let go once the scene has settled at others.
+constexpr std::uint64_t kUnusedFrames = 120;
 
 SDL_Surface* Checker(int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -114,7 +118,34 @@ void Texture::SetDrawDensity(float outputPixelsPerUnit) {
   if (outputPixelsPerUnit > 0) drawDensity = outputPixelsPerUnit;
 }
 
-void Texture::EndFrame() { ++frameNumber; }
+void Texture::EndFrame() {
+  const std::uint64_t n = ++frameNumber;
+  if (n % 60 != 0 || n <= kUnusedFrames) return;
+  for (Texture* t : Live())
+    if (!t->Readable()) t->DropUnusedCopies(n - kUnusedFrames);
+}
+
+void Texture::DropUnusedCopies(std::uint64_t drawnBefore) {
+  std::lock_guard lock(decodeMutex);
+  if (copies.size() <= 1) return;
+  // The one kept whatever its age: the last drawn, the bigger of a tie.
+  std::size_t keep = 0;
+  for (std::size_t i = 1; i < copies.size(); ++i) {
+    const Copy &c = copies[i], &k = copies[keep];
+    if (c.lastDrawn > k.lastDrawn || (c.lastDrawn == k.lastDrawn && c.width > k.width)) keep = i;
+  }
+  std::vector<Copy> kept;
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    Copy& c = copies[i];
+    if (i == keep || c.lastDrawn >= drawnBefore) {
+      kept.push_back(c);
+      continue;
+    }
+    if (c.decoded) SDL_FreeSurface(c.decoded);
+    if (c.gpu) SDL_DestroyTexture(c.gpu);
+  }
+  copies.swap(kept);
+}
 
 void Texture::DefaultSize(int& w, int& h) const {
   float k = drawDensity / pixelsPerUnit;

@@ -98,7 +98,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // renderer sets it from its main view): sizes the copy made when no draw
   // has asked for one yet.
   static void SetDrawDensity(float outputPixelsPerUnit);
-  // One frame has been drawn: ages the copies (the least recently drawn go first).
+  // One frame has been drawn: ages the copies (the least recently drawn go
+  // first), and lets go of those not drawn for a couple of seconds.
   static void EndFrame();
   // Drops every renderer copy (the renderer is going away).
   static void ReleaseAllGpu();
@@ -125,6 +126,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void UploadDecoded(SDL_Renderer* renderer);
   void ReportDecodeError();
   void DropOldCopies();
+  void DropUnusedCopies(std::uint64_t drawnBefore);
   void DefaultSize(int& w, int& h) const;
   int width, height;
   float pixelsPerUnit = 200.f;

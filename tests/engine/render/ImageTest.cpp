@@ -203,5 +203,23 @@ TEST_F(Images, ASizeInMotionDrawsTheNearestCopyAndASettledOneGetsItsOwn) {
   EXPECT_EQ(red->GpuAt(r, 90, 90, false).width, 100) << "shrinking from the smallest copy that covers";
 }
 
+TEST_F(Images, ACopyNotDrawnForAWhileGoesButAnImagesLastOneStays) {
+  auto red = engine::LoadImage("t/red"), blue = engine::LoadImage("t/blue");
+  SDL_Renderer* r = render->Renderer();
+  for (auto& image : {red, blue}) {
+    image->WantSize(60, 60);
+    image->WantSize(100, 100);
+    image->Decode();
+  }
+  ASSERT_EQ(red->GpuAt(r, 100, 100, false).width, 100);
+  // Red is drawn at 60 only (a zoom that ended); blue is not drawn at all (a closed popup).
+  for (int frame = 0; frame < 300; ++frame) {
+    EXPECT_EQ(red->GpuAt(r, 60, 60, false).width, 60);
+    engine::Texture::EndFrame();
+  }
+  EXPECT_EQ(red->GpuAt(r, 100, 100, false).width, 60) << "the 100 px copy went: the nearest stands in";
+  EXPECT_EQ(blue->GpuAt(r, 60, 60, false).width, 100) << "an image not drawn keeps one copy, its biggest";
+}
+
 }  // namespace
 }  // namespace rendertest
