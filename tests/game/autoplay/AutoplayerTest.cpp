@@ -11,6 +11,7 @@
 #include "game/autoplay/Autoplayer.h"
 #include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
+#include "tests/support/Builders.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -38,12 +39,9 @@ struct AutoplayerFixture : ::testing::Test {
   void SetUp() override {
     engine::Registry::Register<CatchInTub>("AutoplayerTestCatchInTub");
     auto& w = game.World();
-    w.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-    tub = w.CreateObject("Tub");
-    tub->SetPosition({3, 0.5f});
-    auto* tubArea = tub->AddComponent<engine::BoxCollider2D>();
-    tubArea->size = {0.6f, 0.6f};
-    tubArea->isTrigger = true;
+    testsupport::AddMainCamera(w);
+    tub = &testsupport::AddTrigger(w, "Tub", {3, 0.5f}, {0.6f, 0.6f});
+    auto* tubArea = tub->GetComponent<engine::BoxCollider2D>();
     soap = w.CreateObject("Soap");
     soap->SetPosition({-3, -1});
     auto* area = soap->AddComponent<engine::BoxCollider2D>();

@@ -14,6 +14,7 @@
 #include "game/effects/TweenPress.h"
 #include "game/effects/TweenPress2.h"
 #include "game/effects/TweenScrollEff.h"
+#include "tests/support/Builders.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -157,9 +158,7 @@ struct TapFixture : PressFixture {
   game::TweenPress* press = nullptr;
   void SetUp() override {
     PressFixture::SetUp();
-    auto* camera = game.World().CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
+    testsupport::AddMainCamera(game.World());
     button->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
     press = MakePress(game::TweenPress::ScaleType::ScaleIn_Out, 0.1f);
     finger.Frames(1);

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/GetLocalPosToUseDrap.h"
+#include "tests/support/Builders.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -51,15 +52,9 @@ struct DragFixture : ::testing::Test {
   void SetUp() override {
     engine::Registry::Register<CatchOnTarget>("DragTestCatchOnTarget");
     auto& w = game.World();
-    auto* camera = w.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
-
-    tub = w.CreateObject("Tub");
-    tub->SetPosition({3, 0});
-    auto* tubArea = tub->AddComponent<engine::BoxCollider2D>();
-    tubArea->size = {1.5f, 1.5f};
-    tubArea->isTrigger = true;
+    testsupport::AddMainCamera(w);
+    tub = &testsupport::AddTrigger(w, "Tub", {3, 0}, {1.5f, 1.5f});
+    auto* tubArea = tub->GetComponent<engine::BoxCollider2D>();
 
     hint = w.CreateObject("Hand");
     marker = w.CreateObject("Marker");

@@ -17,6 +17,7 @@
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/HoldHint.h"
 #include "game/interaction/RubHint.h"
+#include "tests/support/Builders.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -26,9 +27,7 @@ struct HintsInView : ::testing::Test {
   engine::World& w = game.World();
 
   void SetUp() override {
-    auto* camera = w.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
+    testsupport::AddMainCamera(w);
   }
 
   engine::GameObject* Thing(const char* name, engine::Vec2 at) {

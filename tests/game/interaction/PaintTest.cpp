@@ -20,6 +20,7 @@
 #include "game/interaction/ClearMatla.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/Paint.h"
+#include "tests/support/Builders.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -173,9 +174,7 @@ TEST_F(MaskFixture, TheToolWipesToTwoPercentThenClearsTheRestAndHandsOver) {
     SCOPED_TRACE(c.label);
     testsupport::TestGame local;
     engine::World& lw = local.World();
-    auto* camera = lw.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
+    testsupport::AddMainCamera(lw);
     // A mask of 100 counted pixels in a row; the test wipes all but a few by hand.
     std::vector<std::uint8_t> rgba(100 * 4, 200);
     auto* maskObject = lw.CreateObject("Mud");
@@ -185,12 +184,9 @@ TEST_F(MaskFixture, TheToolWipesToTwoPercentThenClearsTheRestAndHandsOver) {
     sprite->size = {1, 0.01f};
     auto* mud = maskObject->AddComponent<game::Paint>();
 
-    auto* sponge = lw.CreateObject("Sponge");
-    sponge->SetLocalPosition({-3, 0});
-    sponge->AddComponent<engine::CircleCollider2D>()->isTrigger = true;
+    auto* drap = &testsupport::AddDraggable(lw, "Sponge", {-3, 0});
+    auto* sponge = &drap->Object();
     auto* tip = lw.CreateObject("Tip", sponge);
-    auto* drap = sponge->AddComponent<game::DrapItem>();
-    drap->positionDefaultToUse = {-3, 0};
     auto* next = lw.CreateObject("Next");
     next->AddComponent<engine::CircleCollider2D>()->SetEnabled(false);
     auto* tool = sponge->AddComponent<game::ClearMatla>();

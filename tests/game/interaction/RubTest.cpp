@@ -23,6 +23,7 @@
 #include "game/interaction/Nanmun.h"
 #include "game/interaction/RubHint.h"
 #include "game/interaction/SoapDestroy.h"
+#include "tests/support/Builders.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -38,20 +39,11 @@ struct RubFixture : ::testing::Test {
     o->AddComponent<engine::SpriteRenderer>()->color.a = alpha;
     return o;
   }
-  engine::BoxCollider2D* Area(engine::GameObject* o, float side, bool trigger = true) {
-    auto* c = o->AddComponent<engine::BoxCollider2D>();
-    c->size = {side, side};
-    c->isTrigger = trigger;
-    return c;
+  static engine::BoxCollider2D* Area(engine::GameObject* o, float side) {
+    return &testsupport::AddBoxTrigger(*o, {side, side});
   }
-  // A dragged tool at its home with a working tip beside it.
-  engine::GameObject* Tool(engine::Vec2 home) {
-    auto* tool = w.CreateObject("Tool");
-    tool->SetLocalPosition(home);
-    Area(tool, 0.6f);
-    tool->AddComponent<game::DrapItem>()->positionDefaultToUse = home;
-    return tool;
-  }
+  // A dragged tool at its home (its working tip is the test's).
+  engine::GameObject* Tool(engine::Vec2 home) { return &testsupport::AddDraggable(w, "Tool", home, 0.3f).Object(); }
   engine::GameObject* Step(const std::string& name) {
     auto* step = w.CreateObject(name);
     auto* area = Area(step, 0.5f);
@@ -184,10 +176,7 @@ TEST(RubPieces, FadeByContactToTheirThresholds) {
     SCOPED_TRACE(c.label);
     testsupport::TestGame local;
     engine::World& lw = local.World();
-    auto* tool = lw.CreateObject("Tool");
-    tool->SetPosition({-3, 0});
-    tool->AddComponent<engine::CircleCollider2D>()->isTrigger = true;
-    tool->AddComponent<game::DrapItem>()->positionDefaultToUse = {-3, 0};
+    auto* tool = &testsupport::AddDraggable(lw, "Tool", {-3, 0}).Object();
     auto* next = lw.CreateObject("Next");
     next->AddComponent<engine::CircleCollider2D>()->SetEnabled(false);
     auto* active = next->AddComponent<game::ActiveToPlay>();

@@ -22,6 +22,7 @@
 #include "game/interaction/DragHint.h"
 #include "game/interaction/DrapItem.h"
 #include "game/interaction/TouchAreas.h"
+#include "tests/support/Builders.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -138,9 +139,7 @@ struct PressOwner : ::testing::Test {
 
   void SetUp() override {
     auto& w = game.World();
-    auto* camera = w.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
+    testsupport::AddMainCamera(w);
     auto* target = w.CreateObject("Target");
     target->SetPosition({3, 1});
     back = Item("Cup", {0, 0}, 1);
