@@ -1,7 +1,7 @@
 #pragma once
-// Animation clips: keyed tracks on the animated object and its children, plus
-// events that call methods by name. Files: assets/anims/NAME.json (the format is
-// in docs/scene-format.md). Clips are loaded once and shared.
+// Animation clips: keyed tracks on the animated object and its children, plus events that call methods by name.
+// Files: assets/anims/NAME.json (the format is in docs/scene-format.md). Clips
+// are loaded once and shared.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>

@@ -1,8 +1,9 @@
 #pragma once
-// The states of a "state" animator: which clip each value of the integer
-// parameter "state" plays, and what happens at the clip's end. Shared
-// controllers live in assets/anims/NAME.controller.json; an Animator may also
-// list its states inline.
+// The states of a "state" animator.
+// Which clip each value of the integer parameter "state" plays, and what
+// happens at the clip's end. Shared controllers live in
+// assets/anims/NAME.controller.json; an Animator may also list its states
+// inline.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>

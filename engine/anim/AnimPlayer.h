@@ -1,6 +1,6 @@
 #pragma once
-// The common base of the animator and the named-clip player: what the
-// animation system steps and what the scene checker reads.
+// The common base of the animator and the named-clip player.
+// What the animation system steps and what the scene checker reads.
 #include <memory>
 #include <vector>
 

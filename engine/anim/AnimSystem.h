@@ -1,4 +1,6 @@
 #pragma once
+// AnimSystem: steps every animator and named-clip player once a frame, on the game clock.
+//
 // Steps every animator and named-clip player once per frame, on the game clock
 // (time scale 0 freezes them), after tweens and before rendering. Players that
 // wake during a pass join on the next frame.

@@ -1,10 +1,10 @@
 #pragma once
-// The "state" animator: plays the clip of the state whose value the integer
-// parameter "state" holds. Changing "state" switches at once to the new state's
-// clip from its time 0; setting the value it already has changes nothing, so
-// scripts may set it every frame. A "next" state ends by setting "state" to its
-// next value. Switched off, it stops advancing and keeps its pose; when its
-// object is switched off and on again it starts over from the default state.
+// The "state" animator: plays the clip of the state whose value the integer parameter "state" holds.
+// Changing "state" switches at once to the new state's clip from its time 0;
+// setting the value it already has changes nothing, so scripts may set it every
+// frame. A "next" state ends by setting "state" to its next value. Switched
+// off, it stops advancing and keeps its pose; when its object is switched off
+// and on again it starts over from the default state.
 #include <map>
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 // One play head on one clip, shared by the animator and the named-clip player.
-// Events fire exactly once per pass through the clip, in time order, however far
-// one step jumps: the window of a step is [from, to), and the step that reaches
-// the clip's end takes the end itself too, so an event at the last frame fires
-// before a loop starts over.
+// Events fire exactly once per pass through the clip, in time order, however
+// far one step jumps: the window of a step is [from, to), and the step that
+// reaches the clip's end takes the end itself too, so an event at the last
+// frame fires before a loop starts over.
 #include <functional>
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
-// A LoadContext for the animation files: it gathers faults as "NAME: fault" and
-// refuses references (clips hold none), so the engine's field readers can be
-// reused for vectors, colours and texts.
+// A LoadContext for the animation files.
+// It gathers faults as "NAME: fault" and refuses references (clips hold none),
+// so the engine's field readers can be reused for vectors, colours and texts.
 #include <string>
 #include <vector>
 

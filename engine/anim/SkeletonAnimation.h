@@ -1,7 +1,8 @@
 #pragma once
-// The named-clip player of characters made of parts: PlayAnim("idle") switches
-// to that clip from its start (also when it is already playing). `loop` says
-// whether clips start over or hold their last frame.
+// The named-clip player of characters made of parts.
+// PlayAnim("idle") switches to that clip from its start (also when it is
+// already playing). `loop` says whether clips start over or hold their last
+// frame.
 #include <memory>
 #include <string>
 #include <utility>

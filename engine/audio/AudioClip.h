@@ -1,7 +1,7 @@
 #pragma once
-// A sound by name ("sfx/pop" -> audio/sfx/pop.wav or .ogg). Its length comes
-// from the build's manifest.json when the sound is listed there, else from the
-// file's own headers (WAV and Ogg Vorbis).
+// A sound by name ("sfx/pop" -> audio/sfx/pop.wav or .ogg).
+// Its length comes from the build's manifest.json when the sound is listed
+// there, else from the file's own headers (WAV and Ogg Vorbis).
 #include <filesystem>
 #include <optional>
 #include <string>

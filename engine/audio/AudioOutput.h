@@ -1,6 +1,6 @@
 #pragma once
-// Where sources' sounds go: a mixer on a sound device, or nothing at all. A
-// voice is one sound playing; its id never comes back after it ends.
+// Where sources' sounds go: a mixer on a sound device, or nothing at all.
+// A voice is one sound playing; its id never comes back after it ends.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,9 @@
 #pragma once
-// A sound player on a scene object. Play starts `clip` from its beginning
-// (ending what this source played before); PlayOneShot adds a sound on top
-// without touching `clip`. A source whose object is switched off or destroyed
-// falls silent; with `playOnAwake` it starts again when it is switched on.
+// A sound player on a scene object.
+// Play starts `clip` from its beginning (ending what this source played
+// before); PlayOneShot adds a sound on top without touching `clip`. A source
+// whose object is switched off or destroyed falls silent; with `playOnAwake` it
+// starts again when it is switched on.
 //
 // The sound rule lives here, on the audio path: no source starts anything
 // while the game has muted effects (Audio::SetEffectsMuted, from the game's

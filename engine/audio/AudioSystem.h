@@ -1,7 +1,8 @@
 #pragma once
-// The audio module's frame hook and its output. With the mixer backend, a
-// machine without a sound device gets exactly one error line and the game runs
-// on silently, its sounds timed as the null backend times them.
+// The audio module's frame hook and its output.
+// With the mixer backend, a machine without a sound device gets exactly one
+// error line and the game runs on silently, its sounds timed as the null
+// backend times them.
 #include <cstdint>
 #include <memory>
 #include <string>

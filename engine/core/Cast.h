@@ -1,7 +1,7 @@
 #pragma once
-// A component as a T, or null, exactly as dynamic_cast answers, for the price
-// of a table look-up: the cast itself runs once for each registered component
-// type that meets T. For the lookups that run every frame (GetComponent, Ref).
+// A component as a T, or null, exactly as dynamic_cast answers, for the price of a table look-up.
+// The cast itself runs once for each registered component type that meets T.
+// For the lookups that run every frame (GetComponent, Ref).
 #include <cstddef>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game clock. Every delta is scaled by timeScale; at 0 per-frame code still
-// runs, but game time, delayed calls, waits, tweens, animation and physics stand.
+// The game clock.
+// Every delta is scaled by timeScale; at 0 per-frame code still runs, but game
+// time, delayed calls, waits, tweens, animation and physics stand.
 
 namespace engine {
 

@@ -1,9 +1,10 @@
 #pragma once
-// A component: a unit of behaviour on a scene object. The world calls the
-// lifecycle hooks in this order: Awake (the first time its object is active in
-// the hierarchy), OnEnable, Start (before its first Update), Update each frame
-// while enabled, FixedUpdate each physics step, OnDisable, OnDestroy (only if it
-// woke). Physics and input call the trigger and touch hooks.
+// A component: a unit of behaviour on a scene object.
+// The world calls the lifecycle hooks in this order: Awake (the first time its
+// object is active in the hierarchy), OnEnable, Start (before its first
+// Update), Update each frame while enabled, FixedUpdate each physics step,
+// OnDisable, OnDestroy (only if it woke). Physics and input call the trigger
+// and touch hooks.
 #include <cstring>
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// A scene object: name, tag, active flag, transform and components. Objects
-// belong to a World and are made and destroyed through it.
+// A scene object: name, tag, active flag, transform and components.
+// Objects belong to a World and are made and destroyed through it.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// ObjectId: the generational handle of a scene object or component.
 #include <compare>
 #include <cstddef>
 #include <cstdint>

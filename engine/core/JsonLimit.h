@@ -1,8 +1,8 @@
 #pragma once
-// Parsing of JSON that comes from outside the program or from its data folder
-// (downloads, stored values, asset files). nlohmann's parser is iterative, but
-// dump(), comparison and the destructor recurse, so a document nested deeper
-// than kMaxJsonDepth is refused here, before any tree of it exists.
+// Parsing of JSON that comes from outside the program or from its data folder (downloads, stored values, asset files).
+// nlohmann's parser is iterative, but dump(), comparison and the destructor
+// recurse, so a document nested deeper than kMaxJsonDepth is refused here,
+// before any tree of it exists.
 #include <iosfwd>
 #include <string>
 #include <string_view>

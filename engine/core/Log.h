@@ -1,8 +1,9 @@
 #pragma once
-// Plain log lines at four levels. Every line is recorded by an active
-// LogCapture (tests read what was said, debug lines included); lines at or
-// above the print level go to stderr. A normal run prints warnings and errors
-// only: debug and info lines are for captures and --verbose runs.
+// Plain log lines at four levels.
+// Every line is recorded by an active LogCapture (tests read what was said,
+// debug lines included); lines at or above the print level go to stderr. A
+// normal run prints warnings and errors only: debug and info lines are for
+// captures and --verbose runs.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,7 +1,8 @@
 #pragma once
-// Where the game finds its files. Generated assets (images, sounds, the manifest)
-// live in the build folder, hand-written ones (scenes, templates, animations,
-// config) in the source tree; lookups try every root in order.
+// Where the game finds its files.
+// Generated assets (images, sounds, the manifest) live in the build folder,
+// hand-written ones (scenes, templates, animations, config) in the source tree;
+// lookups try every root in order.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
-// The one random source of the game. Integers come from [a, b) (b excluded),
-// floats from [a, b]; Seed() makes every later draw repeatable, which is what
-// a recorded run and its replay rely on: nothing in the engine or the game
-// draws from anywhere else.
+// The one random source of the game.
+// Integers come from [a, b) (b excluded), floats from [a, b]; Seed() makes
+// every later draw repeatable, which is what a recorded run and its replay rely
+// on: nothing in the engine or the game draws from anywhere else.
 #include <cstdint>
 
 namespace engine::Random {

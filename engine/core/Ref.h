@@ -1,7 +1,8 @@
 #pragma once
-// References from one component to an object or component. They hold ids, not
-// pointers: a reference to something destroyed, or to something of a world that
-// is gone, reads as null, never dangles and never reads another object.
+// References from one component to an object or component.
+// They hold ids, not pointers: a reference to something destroyed, or to
+// something of a world that is gone, reads as null, never dangles and never
+// reads another object.
 #include <type_traits>
 
 #include "engine/core/Cast.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The registry of component types: how to make one, its fields (read from scene
-// files, copied by Instantiate, remapped inside copies) and its methods callable
-// by name. Registration is plain code, no macros:
+// The registry of component types.
+// How to make one, its fields (read from scene files, copied by Instantiate,
+// remapped inside copies) and its methods callable by name. Registration is
+// plain code, no macros:
 //
 //   void DrapItem::Reflect(engine::TypeBuilder<DrapItem>& t) {
 //     t.Field("Target", &DrapItem::Target);

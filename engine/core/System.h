@@ -1,4 +1,6 @@
 #pragma once
+// System: an engine module (physics, input, tweens, animation, rendering, audio) plugged into the frame.
+//
 // Engine modules (physics, input, tweens, animation, rendering, audio, the scene
 // manager) plug into the frame as systems. The world calls their hooks in the
 // frame order:

@@ -1,6 +1,6 @@
 #pragma once
-// The date and the time of day, for what the game stores or shows of them. A
-// recorded run pins it: from the moment it began it moves with the world's
+// The date and the time of day, for what the game stores or shows of them.
+// A recorded run pins it: from the moment it began it moves with the world's
 // own unscaled clock (not the machine's), at the time zone offset it began
 // with, so the run's replay tells the same times whenever and wherever it runs.
 #include <chrono>

@@ -1,8 +1,8 @@
 #pragma once
-// The world: every scene object, the game clock, delayed calls, routines and the
-// systems, stepped one frame at a time. Worlds may be made and destroyed in any
-// order; the current one is the last made that is still alive. Ids carry their
-// world, so references resolve in the world that made them, whichever is current.
+// The world: every scene object, the game clock, delayed calls, routines and the systems, stepped one frame at a time.
+// Worlds may be made and destroyed in any order; the current one is the last
+// made that is still alive. Ids carry their world, so references resolve in the
+// world that made them, whichever is current.
 #include <functional>
 #include <memory>
 #include <string>

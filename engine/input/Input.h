@@ -1,4 +1,6 @@
 #pragma once
+// Input: the primary pointer, the back key and window focus, as the frame sees them.
+//
 // Input: the primary pointer (the mouse, or the first finger down until it
 // lifts), the back key and window focus, fed from SDL events or from scripted
 // input (ScriptedPointer.h) through one queue, and the touch handlers on

@@ -1,4 +1,6 @@
 #pragma once
+// ScriptedPointer: scripted touches for tests, through the same path as a real finger.
+//
 // Scripted touches for tests, through the same queue as SDL events, so the UI
 // hook, the pointer state and the collider handlers see exactly what a finger
 // would make. Each call steps the world itself (World::Frame of one frame time,

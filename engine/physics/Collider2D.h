@@ -1,4 +1,6 @@
 #pragma once
+// Collider2D: a 2D touch area and contact shape that follows its object.
+//
 // A 2D collider: a touch area and a contact shape, sized in world units and
 // following its object's position, lossy scale and rotation. The shape is
 // re-read from the object every fixed step and at every point test, so moving,

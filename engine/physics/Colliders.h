@@ -1,7 +1,7 @@
 #pragma once
-// The collider shapes: box, circle and polygon. Sizes are in world units at
-// scale 1; `offset` moves the shape from the object's position (both scale with
-// the object).
+// The collider shapes: box, circle and polygon.
+// Sizes are in world units at scale 1; `offset` moves the shape from the
+// object's position (both scale with the object).
 #include <vector>
 
 #include "engine/physics/Collider2D.h"

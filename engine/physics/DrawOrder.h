@@ -1,7 +1,7 @@
 #pragma once
-// Which of several overlapping colliders is in front, for point tests and
-// touches. The render module answers "where does this object's sprite draw?";
-// physics and input never include render.
+// Which of several overlapping colliders is in front, for point tests and touches.
+// The render module answers "where does this object's sprite draw?"; physics
+// and input never include render.
 //
 // Rule: a collider draws where the SpriteRenderer on its own object, or else on
 // its nearest parent that has one, draws (sorting layer index, then order in

@@ -1,4 +1,6 @@
 #pragma once
+// PhysicsWorld: the physics system, Box2D 2.4 bodies stepped in the world's fixed steps.
+//
 // The physics system: Box2D 2.4 bodies for every object with colliders or a
 // rigid body, stepped in the world's fixed steps (0.02 s of scaled time; at time
 // scale 0 nothing steps), trigger contacts and point tests.

@@ -1,4 +1,6 @@
 #pragma once
+// Rigidbody2D: a rigid body that moves its object's colliders as one (dynamic, kinematic or static).
+//
 // A rigid body: the object's colliders move as one body under gravity (dynamic),
 // by velocity only (kinematic), or not at all (static). The fields are read
 // every fixed step, so a script may change them at any time (gravityScale 0

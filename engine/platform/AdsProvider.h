@@ -1,7 +1,7 @@
 #pragma once
-// The mobile ads service the game talks to: one top banner, interstitials and
-// rewarded ads. Loading is asynchronous; events run on the caller's thread from
-// the provider's own calls or its Update(). Opening a full-screen ad takes the
+// The mobile ads service the game talks to: one top banner, interstitials and rewarded ads.
+// Loading is asynchronous; events run on the caller's thread from the
+// provider's own calls or its Update(). Opening a full-screen ad takes the
 // app's focus away and closing it gives the focus back, as on a phone.
 #include <functional>
 #include <string>

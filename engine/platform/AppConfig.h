@@ -1,4 +1,6 @@
 #pragma once
+// AppConfig: the app's configuration values, from assets/config/app.json and an optional profile.
+//
 // The app's configuration values, from assets/config/app.json, optionally
 // overlaid by a profile file (assets/config/<profile>.json, e.g. "release").
 // A missing or malformed file or key is an error line naming it, and the

@@ -1,7 +1,7 @@
 #pragma once
-// The shipped HTTP client on libcurl's multi interface: never blocks the frame,
-// verifies TLS, follows at most three redirects, speaks http and https only, and
-// cuts a body off at the request's cap.
+// The shipped HTTP client on libcurl's multi interface.
+// Never blocks the frame, verifies TLS, follows at most three redirects, speaks
+// http and https only, and cuts a body off at the request's cap.
 #include <memory>
 
 #include "engine/platform/HttpClient.h"

@@ -1,6 +1,7 @@
 #pragma once
-// What the game asks of the device: open an address in the browser or the store,
-// quit, whether a network is there at all, whether it runs inside the editor.
+// What the game asks of the device.
+// Open an address in the browser or the store, quit, whether a network is there
+// at all, whether it runs inside the editor.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// The browser build's HTTP client on emscripten_fetch (the page's own XHR):
-// never blocks the frame, speaks http and https only, and cuts a body off at
+// The browser build's HTTP client on emscripten_fetch (the page's own XHR).
+// Never blocks the frame, speaks http and https only, and cuts a body off at
 // the request's cap. TLS and redirects are the browser's; a server of another
 // origin must allow the page by CORS, else the answer is a network error.
 #include <memory>

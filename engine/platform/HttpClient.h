@@ -1,6 +1,6 @@
 #pragma once
-// GET requests whose completions run on the caller's thread, inside Poll(), which
-// the main loop calls every frame. A callback never runs inside Get().
+// GET requests whose completions run on the caller's thread, inside Poll(), which the main loop calls every frame.
+// A callback never runs inside Get().
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 #pragma once
-// Address -> decoded RGBA pixels, with a disk cache keyed by a hash of the
-// address. Any failure (network, error status, unreadable or oversized image)
-// reaches the callback as a failure, and the caller shows its fallback picture.
-// Only PNG and JPEG are accepted; their size is read from the header before
-// any pixel is decoded, and decoding runs on a worker thread, so a hostile file
-// can neither stall a frame nor make us allocate gigabytes. Callbacks run on the
+// Address -> decoded RGBA pixels, with a disk cache keyed by a hash of the address.
+// Any failure (network, error status, unreadable or oversized image) reaches
+// the callback as a failure, and the caller shows its fallback picture. Only
+// PNG and JPEG are accepted; their size is read from the header before any
+// pixel is decoded, and decoding runs on a worker thread, so a hostile file can
+// neither stall a frame nor make us allocate gigabytes. Callbacks run on the
 // game thread from this Poll() or HttpClient::Poll(), never inside Load().
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,6 @@
 #pragma once
+// RemoteConfig: remote configuration, text values by key with local defaults, fetched from an address.
+//
 // Remote configuration: text values by key, with local defaults, fetched as one
 // JSON object of texts from a configured address. Fetched values take effect only
 // when activated; activated values persist in the given store across runs. All

@@ -1,4 +1,6 @@
 #pragma once
+// ScriptedHttpClient: a test HTTP client that answers from a script.
+//
 // Test double: answers from a script, one queued answer per request to an
 // address (the last one repeats), delivered on the next Poll(). An address with
 // no script fails as a network error. Every requested address is recorded.

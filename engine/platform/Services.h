@@ -1,8 +1,8 @@
 #pragma once
-// The platform services of the running game, reached from game code through
-// engine::Platform(). InstallPlatform makes the shipped ones (or the test
-// doubles) and a system that polls them once per frame, in real time: an advert
-// keeps counting while the game clock is paused.
+// The platform services of the running game, reached from game code through engine::Platform().
+// InstallPlatform makes the shipped ones (or the test doubles) and a system
+// that polls them once per frame, in real time: an advert keeps counting while
+// the game clock is paused.
 #include <memory>
 
 #include "engine/core/System.h"

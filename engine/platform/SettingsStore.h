@@ -1,7 +1,7 @@
 #pragma once
-// Persistent ints and texts by case-sensitive key. Ints and texts live apart: the
-// same key may hold one of each. Every read names its default; every write is on
-// disk when the call returns.
+// Persistent ints and texts by case-sensitive key.
+// Ints and texts live apart: the same key may hold one of each. Every read
+// names its default; every write is on disk when the call returns.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,10 +1,11 @@
 #pragma once
-// The shipped ads provider: no network, no real adverts. It draws nothing itself;
-// its Overlay() is plain data that the renderer shows (a strip across the top, a
-// full-screen card), labelled as an advert (no test captions: a player sees it), and the app routes taps
-// to Tap()/TapClose(). Loads take a short delay, drawn from the game's random
-// source (so a seeded run sees the same delays); tests can force no fill, failed
-// loads and failed shows.
+// The shipped ads provider: no network, no real adverts.
+// It draws nothing itself; its Overlay() is plain data that the renderer shows
+// (a strip across the top, a full-screen card), labelled as an advert (no test
+// captions: a player sees it), and the app routes taps to Tap()/TapClose().
+// Loads take a short delay, drawn from the game's random source (so a seeded
+// run sees the same delays); tests can force no fill, failed loads and failed
+// shows.
 #include "engine/platform/AdsProvider.h"
 
 namespace engine {

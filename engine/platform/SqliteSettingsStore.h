@@ -1,9 +1,10 @@
 #pragma once
-// The shipped settings store: one SQLite file in the data folder, WAL journal with
-// full syncs, so a write that returned survives a killed process or a power cut.
-// A file that cannot be opened or read (corrupt, locked, not a database) is set
-// aside under a timestamped name, an error line says so, and a fresh file takes
-// its place; if even that fails the store lives in memory for the run.
+// The shipped settings store.
+// One SQLite file in the data folder, WAL journal with full syncs, so a write
+// that returned survives a killed process or a power cut. A file that cannot be
+// opened or read (corrupt, locked, not a database) is set aside under a
+// timestamped name, an error line says so, and a fresh file takes its place; if
+// even that fails the store lives in memory for the run.
 #include <filesystem>
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The store's review prompt: request a flow (a ticket, or an error), then launch
-// it with the ticket. Both complete on a later Poll(), never inside the call.
+// The store's review prompt: request a flow (a ticket, or an error), then launch it with the ticket.
+// Both complete on a later Poll(), never inside the call.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
-// The browser build's settings store: the page's localStorage, one entry per
-// value under "<store>/i/<key>" or "<store>/t/<key>", so ints and texts stay
-// apart and two stores share one origin.
+// The browser build's settings store.
+// The page's localStorage, one entry per value under "<store>/i/<key>" or
+// "<store>/t/<key>", so ints and texts stay apart and two stores share one
+// origin.
 //
 // Why localStorage and not SQLite on a persistent file system: its writes are
 // synchronous and handed to the browser's own process before setItem returns,

@@ -1,8 +1,8 @@
 #pragma once
 // The root of a screen-space UI tree (the scene's object named "Canvas").
 // Its rectangle is the reference resolution, scaled to fit the window with the
-// same letterbox as the main camera. UI draws above the world; canvases with
-// a higher sortingOrder draw above lower ones, and take taps first.
+// same letterbox as the main camera. UI draws above the world; canvases with a
+// higher sortingOrder draw above lower ones, and take taps first.
 //
 // A canvas is its tree's input receiver: with receivesInput off it still
 // draws, but its images and buttons take no taps, which fall through to what

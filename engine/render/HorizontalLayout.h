@@ -1,4 +1,6 @@
 #pragma once
+// HorizontalLayout: lays the active UI children out left to right.
+//
 // Places the active children left to right in sibling order, `spacing` apart,
 // inside `padding` on every side; children added at run time join at once.
 // Each child keeps its own width (a width of 0 or less counts as its height,

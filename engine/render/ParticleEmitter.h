@@ -1,10 +1,11 @@
 #pragma once
-// A simple emitter for completion effects: a burst when it starts playing, then
-// `rate` particles a second for `duration` seconds. Particles live in world
-// space (moving the emitter does not drag them) and run on the game clock, so
-// they freeze while it is 0. playOnAwake starts it when the component starts
-// (so fields set in code right after AddComponent count). With destroyWhenDone the object goes once the
-// emission is over and the last particle has died.
+// A simple emitter for completion effects.
+// A burst when it starts playing, then `rate` particles a second for `duration`
+// seconds. Particles live in world space (moving the emitter does not drag
+// them) and run on the game clock, so they freeze while it is 0. playOnAwake
+// starts it when the component starts (so fields set in code right after
+// AddComponent count). With destroyWhenDone the object goes once the emission
+// is over and the last particle has died.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,6 @@
 #pragma once
+// RectTransform: the place of a UI element inside its parent's rectangle, in reference pixels.
+//
 // Placement of a UI element inside its parent's rectangle, in reference pixels
 // (the canvas is 1000 x 600 whatever the window), y upwards. The element's
 // pivot sits at `position` from the anchor point; a size of 0 or less on an

@@ -1,4 +1,6 @@
 #pragma once
+// RenderSystem: the renderer, the world's sprites and particles through the main camera, then the canvases.
+//
 // The renderer: draws the world's sprites and particles through the main camera
 // (sorting layer, then order in layer, then hierarchy order), then every canvas
 // above them, and presents the frame. Backends: a window (SDL_Renderer,

@@ -1,4 +1,6 @@
 #pragma once
+// RenderTarget: an off-screen image a camera renders into.
+//
 // An off-screen image of a set size in pixels, named in a scene like any
 // component, for a camera to render into (RenderSystem::RenderToTexture). The
 // texture is made on first use and again when the size changes; it lives in

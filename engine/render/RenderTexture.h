@@ -1,7 +1,7 @@
 #pragma once
-// A texture a camera renders into (RenderSystem::RenderToTexture). Shown as a
-// sprite like any other; its pixels are read back after each render, so code
-// can read them (photo capture, colouring).
+// A texture a camera renders into (RenderSystem::RenderToTexture).
+// Shown as a sprite like any other; its pixels are read back after each render,
+// so code can read them (photo capture, colouring).
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -1,4 +1,6 @@
 #pragma once
+// ScrollView: a vertical scroll area that shows part of its content and clips the rest.
+//
 // A vertical scroll area: its own rectangle is the window onto `content` (a
 // child, usually with a VerticalLayout), and children are clipped to it. The
 // normalised position runs from 1 (top of the content showing) to 0 (bottom);

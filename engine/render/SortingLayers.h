@@ -1,8 +1,9 @@
 #pragma once
-// Draw order of sorting layers. Without a list from the scene the order is
-// "BG", "Default", "Item", "Particle" (backgrounds behind everything). A scene
-// that declares its own list replaces it. Names in neither list draw after the
-// known ones, in the order they were first seen.
+// Draw order of sorting layers.
+// Without a list from the scene the order is "BG", "Default", "Item",
+// "Particle" (backgrounds behind everything). A scene that declares its own
+// list replaces it. Names in neither list draw after the known ones, in the
+// order they were first seen.
 #include <string>
 #include <string_view>
 #include <unordered_map>

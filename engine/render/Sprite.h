@@ -1,8 +1,8 @@
 #pragma once
-// A sprite field: an image named as in the manifest ("props/soap"), or a texture
-// made by code. Images named in scene and template files are decoded while the
-// scene loads (PrepareImages); any other is looked up on first use. A missing
-// or unreadable image shows the fallback checker and says so in one error line.
+// A sprite field: an image named as in the manifest ("props/soap"), or a texture made by code.
+// Images named in scene and template files are decoded while the scene loads
+// (PrepareImages); any other is looked up on first use. A missing or unreadable
+// image shows the fallback checker and says so in one error line.
 #include <memory>
 #include <string>
 #include <unordered_set>

@@ -1,4 +1,6 @@
 #pragma once
+// SpriteRenderer: draws a sprite at its object's place, on a sorting layer with an order in layer.
+//
 // Draws a sprite at its object's place, through the main camera, on a sorting
 // layer with an order in layer; ties keep hierarchy order (parents first).
 #include <string>

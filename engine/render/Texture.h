@@ -1,5 +1,6 @@
 #pragma once
-// A picture the renderer can draw. Two kinds:
+// A picture the renderer can draw.
+// Two kinds:
 // - readable: made by code (or a private copy of an image), with pixels that
 //   code can read and write. Pixel (0, 0) is the bottom-left corner, like world
 //   space. Edits are seen on screen only after Apply(): the upload happens on

@@ -1,4 +1,6 @@
 #pragma once
+// UIButton: a tappable UI element that runs its event list on a tap.
+//
 // A tappable UI element: a tap that goes down and comes up on it runs onClick
 // (the scene's event list) and then the listeners code added. While held it
 // shows a pressed tint (on its UIImage) and scale. Taps work whatever the game

@@ -1,4 +1,6 @@
 #pragma once
+// UIImage: a picture (or a plain coloured rectangle) filling its UI rectangle.
+//
 // A picture filling its UI rectangle, tinted by color; without a sprite, a
 // plain rectangle of that colour (panels, dimmers). A raycast target takes the
 // taps that land on it, so world objects behind it never see them.

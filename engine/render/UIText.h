@@ -1,7 +1,7 @@
 #pragma once
-// A line (or wrapped lines) of text in the game's rounded font, placed in its UI
-// rectangle by alignment. Rasterised at the window's real pixel size, so it
-// stays crisp when the canvas is scaled; redone only when something changes.
+// A line (or wrapped lines) of text in the game's rounded font, placed in its UI rectangle by alignment.
+// Rasterised at the window's real pixel size, so it stays crisp when the canvas
+// is scaled; redone only when something changes.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,6 @@
 #pragma once
+// UiLayout: the UI pass that lays out every canvas in draw order and routes the pointer through it.
+//
 // The UI pass: lays out every canvas (RectTransform, VerticalLayout, ScrollView,
 // pressed buttons) into one list in draw order, and routes the pointer through
 // it. The topmost raycast target under a tap takes it; a drag that starts on a

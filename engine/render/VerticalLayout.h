@@ -1,4 +1,6 @@
 #pragma once
+// VerticalLayout: stacks the active UI children top to bottom.
+//
 // Stacks the active children top to bottom in sibling order, `spacing` apart,
 // inside `padding` on every side; rows added at run time join at once. Each
 // row keeps its own height; a row whose width is 0 or less fills the layout's

@@ -1,12 +1,13 @@
 #pragma once
-// Records a run as it goes (format in Recording.h): the header at once, then
-// every input that reaches the world from outside the game (the window's
-// pointer, keys and focus, or scripted touches) with the frame it is queued
-// for, each line on disk as soon as it is written, so a crash loses nothing
-// before it. Every kDigestEveryFrames frames, at the end of the frame, a
-// digest line says how the world stands. The run must be one a replay can make again: its random source
-// seeded with `seed` and its wall clock pinned to `clock` before the world was
-// made, and each frame `step` long.
+// Records a run as it goes (format in Recording.h).
+// The header at once, then every input that reaches the world from outside the
+// game (the window's pointer, keys and focus, or scripted touches) with the
+// frame it is queued for, each line on disk as soon as it is written, so a
+// crash loses nothing before it. Every kDigestEveryFrames frames, at the end of
+// the frame, a digest line says how the world stands. The run must be one a
+// replay can make again: its random source seeded with `seed` and its wall
+// clock pinned to `clock` before the world was made, and each frame `step`
+// long.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

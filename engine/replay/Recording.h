@@ -1,4 +1,6 @@
 #pragma once
+// Recording: a recorded run as a text file, everything a replay needs to play it again exactly.
+//
 // A recorded run: everything a replay needs to play it again exactly, as a
 // text file of one fact a line, written as the run goes (a run that crashes
 // leaves every line before the crash):

@@ -1,9 +1,10 @@
 #pragma once
-// What the platform services show on top of the game: the simulated advert
-// (a top banner strip, a full-screen interstitial or rewarded ad with its close
-// button or countdown) and the in-game rating card. One persistent canvas above
-// every scene's; its buttons take taps before the game sees them. It mirrors the
-// services' state each frame, so it works while the game clock is paused.
+// What the platform services show on top of the game.
+// The simulated advert (a top banner strip, a full-screen interstitial or
+// rewarded ad with its close button or countdown) and the in-game rating card.
+// One persistent canvas above every scene's; its buttons take taps before the
+// game sees them. It mirrors the services' state each frame, so it works while
+// the game clock is paused.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 

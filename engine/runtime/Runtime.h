@@ -1,8 +1,8 @@
 #pragma once
-// Puts the whole engine into a world: every module's component types and
-// systems, with real backends (a window, a sound device, the network) or the
-// headless ones (no pixels or an off-screen target, silent audio that advances
-// on the game clock).
+// Puts the whole engine into a world.
+// Every module's component types and systems, with real backends (a window, a
+// sound device, the network) or the headless ones (no pixels or an off-screen
+// target, silent audio that advances on the game clock).
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"

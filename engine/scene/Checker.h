@@ -1,4 +1,6 @@
 #pragma once
+// Checker: the scene checker, every scene and template built and checked without waking anything.
+//
 // The scene checker: builds every scene and template without waking anything
 // and reports each unknown type or field, wrong kind, unresolved reference and
 // call by name (event lists, method-name fields, animation events) that names

@@ -1,8 +1,9 @@
 #pragma once
-// Loads scenes by name, one at a time. LoadScene waits for the end of the frame;
-// then the old scene's objects are destroyed (persistent ones survive) and with
-// them their delayed calls, routines and tweens. An unknown scene or a broken
-// file is an error line, and the current scene stays.
+// Loads scenes by name, one at a time.
+// LoadScene waits for the end of the frame; then the old scene's objects are
+// destroyed (persistent ones survive) and with them their delayed calls,
+// routines and tweens. An unknown scene or a broken file is an error line, and
+// the current scene stays.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
-// Tweens drive a property of an object to a value over a duration on the game
-// clock (frozen at time scale 0). A tween reads its start value on its first
-// update, so tweens queued in one frame chain naturally. It is dropped silently,
-// its callback unrun, once its object (or the object it is linked to) is gone.
-// Several tweens on one property run side by side; the last updated wins.
-// A duration of 0 completes at the first update.
+// Tweens drive a property of an object to a value over a duration on the game clock (frozen at time scale 0).
+// A tween reads its start value on its first update, so tweens queued in one
+// frame chain naturally. It is dropped silently, its callback unrun, once its
+// object (or the object it is linked to) is gone. Several tweens on one
+// property run side by side; the last updated wins. A duration of 0 completes
+// at the first update.
 //
 //   engine::Tween::MoveLocal(*obj, {0, 1}, 0.5f).SetEase(engine::Ease::OutBounce)
 //       .OnComplete([this] { Done(); });

@@ -1,4 +1,6 @@
 #pragma once
+// CheckInternet: the connectivity gate that keeps a level from starting offline.
+//
 // The connectivity gate: before a level starts, a GET to the check address
 // proves the device is online; when it is not, the no-connection popup shows
 // in the current scene and the caller hears Error. Persistent, created once at

@@ -1,4 +1,6 @@
 #pragma once
+// MyAdsManager: the ad manager (top banner, interstitial, rewarded ads).
+//
 // The ad manager: one top banner, the interstitial shown on the way into a
 // level, and the rewarded ad behind the outfit locks. Persistent, created once
 // at start-up; reached through MyAdsManager::instance. It never checks for an

@@ -1,7 +1,7 @@
 #pragma once
-// The no-connection popup's own way out: its close button (and a tap on the
-// dimmed screen around it) switches it off. The gate switches the same copy
-// on again at the next failed check in this scene.
+// The no-connection popup's own way out: its close button (and a tap on the dimmed screen around it) switches it off.
+// The gate switches the same copy on again at the next failed check in this
+// scene.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// Autoplayer: plays the game as a child who does only what the hints show.
+//
 // The autoplayer: plays the game as a child who does only what the hints show
 // (game/interaction/VisibleHints.h): it drags a hinted item where its hint
 // carries it, rubs with a hinted tool along its hint's path until the step is

@@ -1,8 +1,8 @@
 #pragma once
-// The grown-ups' gate shuts for a while after wrong tries: without it a child
-// who mashes the keypad passes by persistence (one try in 729 passes). Three
-// wrong tries in a row shut it for a minute; a right answer starts the count
-// again, and a gate closed without an answer is no try at all.
+// The grown-ups' gate shuts for a while after wrong tries.
+// Without it a child who mashes the keypad passes by persistence (one try in
+// 729 passes). Three wrong tries in a row shut it for a minute; a right answer
+// starts the count again, and a gate closed without an answer is no try at all.
 //
 // The count and the end of the lock live in the stored settings, so neither a
 // scene change nor a restart (the quit button is within a child's reach, and

@@ -1,7 +1,8 @@
 #pragma once
-// Tween callbacks outlive nothing they should not: a tween dies with its
-// object, but a component can be removed on its own while its tween runs.
-// Guarded(c, f) calls f(c, args...) only if the component is still there.
+// Tween callbacks outlive nothing they should not.
+// A tween dies with its object, but a component can be removed on its own while
+// its tween runs. Guarded(c, f) calls f(c, args...) only if the component is
+// still there.
 #include <utility>
 
 #include "engine/core/Component.h"

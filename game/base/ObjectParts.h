@@ -1,7 +1,8 @@
 #pragma once
-// What game scripts ask of an object's engine parts, in one place: its touch
-// area (every 2D collider on it), its "state" animator, its sound source, and
-// the primary touch. Missing parts are skipped silently, as the game expects.
+// What game scripts ask of an object's engine parts, in one place.
+// Its touch area (every 2D collider on it), its "state" animator, its sound
+// source, and the primary touch. Missing parts are skipped silently, as the
+// game expects.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 

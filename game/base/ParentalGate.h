@@ -1,4 +1,6 @@
 #pragma once
+// ParentalGate: the grown-ups' gate before everything meant for a parent.
+//
 // The grown-ups' gate before everything that leaves the game or asks an adult
 // (store and web links, the review prompt, the settings group). Three number
 // words to tap on a keypad of the digits 1 to 9, in order: a parent reads

@@ -1,4 +1,6 @@
 #pragma once
+// TouchSoundPlayer and PraisePlayer: the two scene sound players every layer may ask for, by type.
+//
 // SceneSounds: the two sound players every layer may ask for, as the shell
 // provides them (shell/Sound on the persistent object "BG", shell/SoundEffect
 // on each scene's "BGScreen"), so that a drag, a rub or an outfit slot below

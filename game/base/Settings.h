@@ -1,7 +1,7 @@
 #pragma once
-// The stored settings of the game: the one store every component reads and
-// writes, and the catalogue of its keys. The keys are the persisted-state
-// contract with earlier installs: never rename one, never change its type.
+// The stored settings of the game: the one store every component reads and writes, and the catalogue of its keys.
+// The keys are the persisted-state contract with earlier installs: never rename
+// one, never change its type.
 #include <string>
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #pragma once
-// Catches every tap on the screen for `seconds` of real time, then goes: the
-// scene under it sees none of them. Its object is a canvas above the scene's
-// with a full-screen raycast image (templates "shell/TouchShield", a clear
-// one, and "shell/GateWait", the grown-ups' gate's waiting picture). Real
-// time, not the game clock: it must also end while the quit dialog pauses.
+// Catches every tap on the screen for `seconds` of real time, then goes: the scene under it sees none of them.
+// Its object is a canvas above the scene's with a full-screen raycast image
+// (templates "shell/TouchShield", a clear one, and "shell/GateWait", the
+// grown-ups' gate's waiting picture). Real time, not the game clock: it must
+// also end while the quit dialog pauses.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The reactions of every sprite character: body pose (the animator's "state"
-// on this object: StateRest, StateHappy (happy or busy), StateSad), mouth state and a
-// random voice line. Expects an Animator and an AudioSource on this object.
+// The reactions of every sprite character.
+// Body pose (the animator's "state" on this object: StateRest, StateHappy
+// (happy or busy), StateSad), mouth state and a random voice line. Expects an
+// Animator and an AudioSource on this object.
 //
 // Moods: Smile lasts 2 s, then Stand; Smile, SmileLoop and Drink_Eat cancel
 // every pending delayed call (a pending "Sad" too); Wait(false) cancels only "Sad".

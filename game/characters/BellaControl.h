@@ -1,9 +1,8 @@
 #pragma once
-// Bella on the bus: wishes for a candy and eats it; 4 s later Ivy tosses her
-// doll and 1 s after that Justin dances. When she is tapped at last, 4 s on
-// all three children are sad and 2 s after that the teacher's popup shows
-// (when there is one). Body "state": 2 eating the candy (also her tappable
-// pose).
+// Bella on the bus: wishes for a candy and eats it; 4 s later Ivy tosses her doll and 1 s after that Justin dances.
+// When she is tapped at last, 4 s on all three children are sad and 2 s after
+// that the teacher's popup shows (when there is one). Body "state": 2 eating
+// the candy (also her tappable pose).
 #include "engine/core/Ref.h"
 #include "game/characters/ChildWish.h"
 

@@ -1,9 +1,8 @@
 #pragma once
-// An outfit slot made of child objects (parts that are whole objects rather
-// than one sprite): exactly one of `imgs` is switched on. Stores its choice
-// under its scene-object name like ItemManager. ChangeItem leaves `index`
-// as it was, so AutoChange steps on from the look last set by waking or by
-// AutoChange itself.
+// An outfit slot made of child objects (parts that are whole objects rather than one sprite).
+// Exactly one of `imgs` is switched on. Stores its choice under its
+// scene-object name like ItemManager. ChangeItem leaves `index` as it was, so
+// AutoChange steps on from the look last set by waking or by AutoChange itself.
 #include <vector>
 
 #include "engine/core/Component.h"

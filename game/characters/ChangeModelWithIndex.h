@@ -1,10 +1,9 @@
 #pragma once
-// An outfit button: applies look `index` to its slots (or steps each slot to
-// its next look with IsAutoChange). Even choices are locked behind a rewarded
-// advert until one has been watched; the unlock is stored under "Reward" +
-// itemName + "_" + index and lasts for good. A locked button wears a copy of
-// the lock badge template; pressed, it asks the grown-ups' gate first, and
-// only a passed gate plays the advert.
+// An outfit button: applies look `index` to its slots (or steps each slot to its next look with IsAutoChange).
+// Even choices are locked behind a rewarded advert until one has been watched;
+// the unlock is stored under "Reward" + itemName + "_" + index and lasts for
+// good. A locked button wears a copy of the lock badge template; pressed, it
+// asks the grown-ups' gate first, and only a passed gate plays the advert.
 #include <string>
 #include <vector>
 

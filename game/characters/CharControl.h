@@ -1,7 +1,7 @@
 #pragma once
-// The reaction component of the skeletal characters (level 1, the intro, some
-// popups): a voice line and a named animation per reaction. Expects an
-// AnimController and an AudioSource on the same object.
+// The reaction component of the skeletal characters (level 1, the intro, some popups).
+// A voice line and a named animation per reaction. Expects an AnimController
+// and an AudioSource on the same object.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The registration of the character components (RegisterCharacterTypes).
 namespace game {
 // Registers every character component and its enumerations (idempotent).
 void RegisterCharacterTypes();

@@ -1,7 +1,7 @@
 #pragma once
-// What the three children of the bus share (Bella, Ivy and Justin; each has
-// its own controller on top of this): a wish, the arrival of what was wished
-// for, the pose that makes the child tappable, and the start of a tap.
+// What the three children of the bus share (Bella, Ivy and Justin; each has its own controller on top of this).
+// A wish, the arrival of what was wished for, the pose that makes the child
+// tappable, and the start of a tap.
 //
 // The wish (ShowThink, a routine): 2 s, then the sad face (BabyControl.Sad);
 // `bubbleAfterSad` s, then the thought bubble `Think`; 1 s, then the wished-for

@@ -1,6 +1,7 @@
 #pragma once
-// A pupil that looks at the finger: it always sits `rot` away from its rest
-// position, on the finger's side, also while the game is paused.
+// A pupil that looks at the finger.
+// It always sits `rot` away from its rest position, on the finger's side, also
+// while the game is paused.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"

@@ -1,10 +1,9 @@
 #pragma once
-// An outfit slot on a sprite: one of several looks (`imgs`, by index; an empty
-// entry shows nothing). The choice is stored under the slot's scene-object
-// name, so the character looks the same the next time the scene opens, and a
-// linked slot (ChildOJ, the other shoe) takes every choice of this one.
-// Changes on request are ignored while the game clock is 0; restoring the
-// stored look at wake is not.
+// An outfit slot on a sprite: one of several looks (`imgs`, by index; an empty entry shows nothing).
+// The choice is stored under the slot's scene-object name, so the character
+// looks the same the next time the scene opens, and a linked slot (ChildOJ, the
+// other shoe) takes every choice of this one. Changes on request are ignored
+// while the game clock is 0; restoring the stored look at wake is not.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,4 +1,6 @@
 #pragma once
+// IvyControl: Ivy on the bus, her doll wish, her toss and her laugh.
+//
 // Ivy on the bus: wishes for her doll, hugs it, later tosses it and laughs
 // every 2 s until she is tapped; her tap calms her and makes Justin tappable.
 // Body "state": 2 hugging the doll, 3 tossing it (also her tappable pose).

@@ -1,4 +1,6 @@
 #pragma once
+// JustinControl: Justin on the bus, his phone wish, his call and his dance.
+//
 // Justin on the bus: wishes for the phone, talks on it (the clip's length
 // + 0.5 s, or 3 s without a clip, sound on or off), then Bella wishes; later
 // he dances out of his seat, and his tap brings him back to a belt that

@@ -1,8 +1,9 @@
 #pragma once
-// The teacher's speech popup. Lives once: grows in (1 s, bouncing), Molly says
-// her line (its length + 0.5 s, or 3 s without one; the same with sound off),
-// shrinks away (0.7 s), sends `mess` to ReceiveMessOJ and destroys itself.
-// Expects an AudioSource on this object.
+// The teacher's speech popup.
+// Lives once: grows in (1 s, bouncing), Molly says her line (its length + 0.5
+// s, or 3 s without one; the same with sound off), shrinks away (0.7 s), sends
+// `mess` to ReceiveMessOJ and destroys itself. Expects an AudioSource on this
+// object.
 #include <string>
 
 #include "engine/audio/AudioClip.h"

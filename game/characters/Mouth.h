@@ -1,6 +1,6 @@
 #pragma once
-// A child's mouth: shows the expression in `mstate` every frame through its
-// sprite animator's "state". The state numbers are this mouth's own (editor).
+// A child's mouth: shows the expression in `mstate` every frame through its sprite animator's "state".
+// The state numbers are this mouth's own (editor).
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The mouth of every sprite character (babies and the three children): shows
-// `mstate` every frame through fixed "state" values. The resting mouth shows
-// the happy one (3); talking and eating share 4; "state" 0 has no mouth state.
+// The mouth of every sprite character (babies and the three children).
+// Shows `mstate` every frame through fixed "state" values. The resting mouth
+// shows the happy one (3); talking and eating share 4; "state" 0 has no mouth
+// state.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

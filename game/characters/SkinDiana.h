@@ -1,7 +1,8 @@
 #pragma once
-// A small pair for listing skins. SkinBase is the empty common base;
-// SkinDiana reads its list from a parent object's children (FillData). The
-// other operations are kept for scenes that name them and do nothing yet.
+// A small pair for listing skins.
+// SkinBase is the empty common base; SkinDiana reads its list from a parent
+// object's children (FillData). The other operations are kept for scenes that
+// name them and do nothing yet.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #pragma once
-// A thought bubble that grows from nothing to its editor scale in 1 s when it
-// first starts.
+// A thought bubble that grows from nothing to its editor scale in 1 s when it first starts.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The characters' clip players. All of them honour the sound setting: the
-// stored "IsSound" is read right before a clip starts, and only 0 plays.
+// The characters' clip players.
+// All of them honour the sound setting: the stored "IsSound" is read right
+// before a clip starts, and only 0 plays.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The scene's completion effect: CreatEff drops a copy of one of effs, chosen
-// evenly at random, at the place to celebrate. The copy is not parented and not
-// kept; its own components (a SortingLayer with IsDestroy) end its life.
+// The scene's completion effect.
+// CreatEff drops a copy of one of effs, chosen evenly at random, at the place
+// to celebrate. The copy is not parented and not kept; its own components (a
+// SortingLayer with IsDestroy) end its life.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the effects components: tween utilities, press and idle effects,
-// completion effects and draw order (idempotent).
+// Registers the effects components.
+// Tween utilities, press and idle effects, completion effects and draw order
+// (idempotent).
 namespace game {
 void RegisterEffectsTypes();
 }

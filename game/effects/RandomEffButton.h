@@ -1,7 +1,7 @@
 #pragma once
-// An idle button that comes alive at random moments (every 0 to 2 s): a swell,
-// a hop, or a spinning hop, each a chain of tweens that ends by scheduling the
-// next effect. It never stops by itself.
+// An idle button that comes alive at random moments (every 0 to 2 s).
+// A swell, a hop, or a spinning hop, each a chain of tweens that ends by
+// scheduling the next effect. It never stops by itself.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"

@@ -1,4 +1,6 @@
 #pragma once
+// RandomEffRotation: an idle sway, a random turn and back, forever.
+//
 // Sways its object forever: a random turn of -30..29 degrees over 4 or 5 s,
 // relative to where it stands, then the same turn back, then a new draw.
 #include "engine/core/Component.h"

@@ -1,4 +1,6 @@
 #pragma once
+// SortingLayer: puts its object's renderer on a sorting layer with a fixed order.
+//
 // Puts its object's renderer (a sprite or a particle emitter) on a sorting
 // layer with a fixed order when it wakes ("Particle" when layerName is empty),
 // and can end the object's life timeLife s after waking. With IsSortLayer set

@@ -1,9 +1,9 @@
 #pragma once
-// Slides its object between the resting local position taken at wake (posDf)
-// and posNew. Outward slides use easeType and run OnDoneMoveTo; slides back use
-// the default ease and do not. Every slide ends with Kill(), which destroys the
-// object when the last slide call asked for it (`destroy` is per component, not
-// per slide). A new slide never cancels a running one.
+// Slides its object between the resting local position taken at wake (posDf) and posNew.
+// Outward slides use easeType and run OnDoneMoveTo; slides back use the default
+// ease and do not. Every slide ends with Kill(), which destroys the object when
+// the last slide call asked for it (`destroy` is per component, not per slide).
+// A new slide never cancels a running one.
 #include <functional>
 
 #include "engine/core/Component.h"

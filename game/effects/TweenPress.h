@@ -1,9 +1,9 @@
 #pragma once
-// Turns a sprite with a collider into a button: a squash or swell on tap, a
-// click, then the message MessageCallback to OJCallback. In a scrolling list
-// (PressInUI) a tap counts only when the finger moved at most 0.4 units and
-// started inside the list window. A running press cannot be cancelled and
-// swallows further taps.
+// Turns a sprite with a collider into a button.
+// A squash or swell on tap, a click, then the message MessageCallback to
+// OJCallback. In a scrolling list (PressInUI) a tap counts only when the finger
+// moved at most 0.4 units and started inside the list window. A running press
+// cannot be cancelled and swallows further taps.
 #include <string>
 
 #include "engine/audio/AudioClip.h"

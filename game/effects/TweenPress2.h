@@ -1,6 +1,6 @@
 #pragma once
-// The simpler sprite button: squash to 0.8 and back, then the message. It
-// ignores the game clock and plays no sound.
+// The simpler sprite button: squash to 0.8 and back, then the message.
+// It ignores the game clock and plays no sound.
 #include <string>
 
 #include "engine/core/Component.h"

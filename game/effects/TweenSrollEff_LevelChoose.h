@@ -1,4 +1,6 @@
 #pragma once
+// TweenSrollEff_LevelChoose: sets the level select screen's scroll for the level played next.
+//
 // On the level select screen: copies the per-level scroll target and time for
 // the stored "IsPlayGameNext" into the TweenScrollEff beside it. Nothing in the
 // game writes that key, so the list always opens at its top.

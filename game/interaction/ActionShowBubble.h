@@ -1,8 +1,9 @@
 #pragma once
-// Lays foam bubble by bubble from its own animation: each ShowBubble() (an
-// animation event) switches the next of Bubbles on with a pop; Done() (the
-// last event) shows myItem, wakes the next step, praises and removes the step;
-// Done_NoActive() does the same without waking the next step's ActiveToPlay.
+// Lays foam bubble by bubble from its own animation.
+// Each ShowBubble() (an animation event) switches the next of Bubbles on with a
+// pop; Done() (the last event) shows myItem, wakes the next step, praises and
+// removes the step; Done_NoActive() does the same without waking the next
+// step's ActiveToPlay.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,8 +1,7 @@
 #pragma once
-// A group of foam bubbles (its children's sprites), faded in or out one step
-// at a time by whoever rinses or lathers it. Alpha is not clamped: a group
-// faded past clean stays clean, one faded past shown stays shown. A group
-// without children is shown and clean at once.
+// A group of foam bubbles (its children's sprites), faded in or out one step at a time by whoever rinses or lathers it.
+// Alpha is not clamped: a group faded past clean stays clean, one faded past
+// shown stays shown. A group without children is shown and clean at once.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 

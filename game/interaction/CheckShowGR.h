@@ -1,8 +1,9 @@
 #pragma once
-// A group button of level 1's dressing controls: frames the scene for its
-// group (Zoom1), slides the other group panels out and switches them off, and
-// slides its own panel in. While any panel slides in, every group button of
-// the program is ignored (one shared lock, cleared when that slide ends).
+// A group button of level 1's dressing controls.
+// Frames the scene for its group (Zoom1), slides the other group panels out and
+// switches them off, and slides its own panel in. While any panel slides in,
+// every group button of the program is ignored (one shared lock, cleared when
+// that slide ends).
 #include <vector>
 
 #include "engine/core/Component.h"

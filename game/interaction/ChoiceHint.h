@@ -1,10 +1,10 @@
 #pragma once
-// One pointing hand for a choice among several things (level 10's "who wants
-// a bath?"): it points at each choice in turn, `dwellSeconds` at each, and
-// glides to the next, for as long as it is on, so the screen shows one hand
-// and every choice is offered. Each choice's ActiveToPlay names this hand as
-// its Help, so it shows when they wake and whatever plays by the hints taps a
-// choice it points at. Choices that are off or untouchable are skipped.
+// One pointing hand for a choice among several things (level 10's "who wants a bath?").
+// It points at each choice in turn, `dwellSeconds` at each, and glides to the
+// next, for as long as it is on, so the screen shows one hand and every choice
+// is offered. Each choice's ActiveToPlay names this hand as its Help, so it
+// shows when they wake and whatever plays by the hints taps a choice it points
+// at. Choices that are off or untouchable are skipped.
 #include <vector>
 
 #include "engine/core/Math.h"

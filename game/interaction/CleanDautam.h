@@ -1,6 +1,6 @@
 #pragma once
-// A dragged shower-gel tool (next to its DrapItem and a sound source): every
-// physics step it stays on a gel blob (an object named "Dautam") the blob
+// A dragged shower-gel tool (next to its DrapItem and a sound source).
+// Every physics step it stays on a gel blob (an object named "Dautam") the blob
 // fades by 0.012 with a rubbing sound; at half faded it is gone, and the foam
 // patch its tag names ("1" for Bubbles[0], ...) shows. Once the child has
 // rubbed and no blob is left, the step ends and the shower wakes.

@@ -1,10 +1,10 @@
 #pragma once
-// The working tip of a dragged rinsing tool (the shower head): while it stays
-// on `Target`, every physics step rinses each foam group of bubbleManager
-// (two fade steps for a group still foamy) and checks them; once every group
-// is clean, the foam effects go, the tip's touch area goes off (so nothing
-// more is processed), the three characters smile, the next step wakes and the
-// tool goes home. The step ends exactly once.
+// The working tip of a dragged rinsing tool (the shower head).
+// While it stays on `Target`, every physics step rinses each foam group of
+// bubbleManager (two fade steps for a group still foamy) and checks them; once
+// every group is clean, the foam effects go, the tip's touch area goes off (so
+// nothing more is processed), the three characters smile, the next step wakes
+// and the tool goes home. The step ends exactly once.
 #include <vector>
 
 #include "engine/core/Component.h"

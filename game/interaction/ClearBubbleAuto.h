@@ -1,8 +1,9 @@
 #pragma once
-// An automatic washing step driven by its own animation: the water runs from
-// its start, CleanBegin() (an animation event) sets the head's or the body's
-// foam bubbles shrinking, and DoneActionClean() (the last event) stops the
-// water, praises, drops a completion effect and removes the step.
+// An automatic washing step driven by its own animation.
+// The water runs from its start, CleanBegin() (an animation event) sets the
+// head's or the body's foam bubbles shrinking, and DoneActionClean() (the last
+// event) stops the water, praises, drops a completion effect and removes the
+// step.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,9 +1,10 @@
 #pragma once
-// The tool side of a pixel mask: a dragged tool (with its DrapItem and a sound
-// source) that switches MyPaint's brush on at its working tip while the finger
-// holds it, and ends the step when the mask is wiped to 2 % of its pixels
-// (Clear) or coloured to 99 % (Draw). A wipe then clears the rest at once and,
-// 1.1 s later, swaps the group (FinishGr) or wakes Next.
+// The tool side of a pixel mask.
+// A dragged tool (with its DrapItem and a sound source) that switches MyPaint's
+// brush on at its working tip while the finger holds it, and ends the step when
+// the mask is wiped to 2 % of its pixels (Clear) or coloured to 99 % (Draw). A
+// wipe then clears the rest at once and, 1.1 s later, swaps the group
+// (FinishGr) or wakes Next.
 //
 // The brush goes back to idle when the finger lifts, even when the step's end
 // has switched the tool's touch area off by then (which keeps the release

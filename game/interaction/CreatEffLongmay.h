@@ -1,11 +1,12 @@
 #pragma once
-// The working tip of a dragged tool that clears loose pieces: a piece named
-// "Longmayroi" goes at the tip's first touch, and rubbing over anything tagged
-// "longmay" bursts particles (at most once a second). The frame no
-// "Longmayroi" is left, the step finishes: praise, the tool home, the finishing
-// effect, the next step, and the tip itself is gone. So a tip switched on where
-// no piece is left finishes on its first frame. A release from the tip's own
-// touch area with none left finishes too (without the praise clip).
+// The working tip of a dragged tool that clears loose pieces.
+// A piece named "Longmayroi" goes at the tip's first touch, and rubbing over
+// anything tagged "longmay" bursts particles (at most once a second). The frame
+// no "Longmayroi" is left, the step finishes: praise, the tool home, the
+// finishing effect, the next step, and the tip itself is gone. So a tip
+// switched on where no piece is left finishes on its first frame. A release
+// from the tip's own touch area with none left finishes too (without the praise
+// clip).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,10 +1,11 @@
 #pragma once
-// A hint that shows the way: while its object is on, the hint (a pointing
-// hand, usually an item's Help1 next to it) travels from where it rests to the
-// same place beside `target`, as if it carried the item there, waits, and
-// starts over, for as long as it stays on. DrapItem switches it off when the
-// child picks the item up and on again when the item comes home. Its resting
-// place is restored whenever it is switched off (HintHand).
+// A hint that shows the way.
+// While its object is on, the hint (a pointing hand, usually an item's Help1
+// next to it) travels from where it rests to the same place beside `target`, as
+// if it carried the item there, waits, and starts over, for as long as it stays
+// on. DrapItem switches it off when the child picks the item up and on again
+// when the item comes home. Its resting place is restored whenever it is
+// switched off (HintHand).
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,12 +1,12 @@
 #pragma once
-// DrapItem: makes its object draggable by the child's finger. It owns the drag
-// itself (pick-up, following, draw order, hints, shadow, drag effect and sound,
-// tilt, sprite swap, closed eyes, the trip home after a release elsewhere); it
-// never decides success. The level script on the same object does, in its
-// trigger handler, and then lands the item: Land(where), or the game's names
-// for it, StopMove (land here) and SetPosDefault_NotMoveEff / _MoveEff (home
-// at once / gliding). Landing is idempotent: each call moves the state
-// forward or does nothing, so a second StopMove or SetPosDefault_… is
+// DrapItem: makes its object draggable by the child's finger.
+// It owns the drag itself (pick-up, following, draw order, hints, shadow, drag
+// effect and sound, tilt, sprite swap, closed eyes, the trip home after a
+// release elsewhere); it never decides success. The level script on the same
+// object does, in its trigger handler, and then lands the item: Land(where), or
+// the game's names for it, StopMove (land here) and SetPosDefault_NotMoveEff /
+// _MoveEff (home at once / gliding). Landing is idempotent: each call moves the
+// state forward or does nothing, so a second StopMove or SetPosDefault_… is
 // harmless, and the order in layer is raised exactly while the state says so
 // (never by a count of calls).
 //

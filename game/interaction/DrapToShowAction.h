@@ -1,7 +1,7 @@
 #pragma once
-// A drop that switches something on: when the item's trigger meets Target, the
-// drag stops, MyAction is switched on, the item goes home at once and its
-// object is switched off.
+// A drop that switches something on.
+// When the item's trigger meets Target, the drag stops, MyAction is switched
+// on, the item goes home at once and its object is switched off.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

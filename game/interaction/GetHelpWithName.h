@@ -1,7 +1,7 @@
 #pragma once
-// While a finger is on its object, the first child of the object named
-// nameTarget (the hint) is shown. Looked up by name on each touch, so a hint
-// object that does not exist simply stays hidden.
+// While a finger is on its object, the first child of the object named nameTarget (the hint) is shown.
+// Looked up by name on each touch, so a hint object that does not exist simply
+// stays hidden.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Records its object's local position as the drag home of the DrapItem beside
-// it: once when it starts, and again on GetLocal().
+// Records its object's local position as the drag home of the DrapItem beside it.
+// Once when it starts, and again on GetLocal().
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 

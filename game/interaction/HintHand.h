@@ -1,8 +1,9 @@
 #pragma once
-// What the travelling hints share: a pointing hand that goes on repeating
-// trips from its resting place while its object is on, and is back at rest
-// (its trip started over) whenever it is switched off, so a hint is never
-// left out on its way. DragHint and RubHint are trips of their own.
+// What the travelling hints share.
+// A pointing hand that goes on repeating trips from its resting place while its
+// object is on, and is back at rest (its trip started over) whenever it is
+// switched off, so a hint is never left out on its way. DragHint and RubHint
+// are trips of their own.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

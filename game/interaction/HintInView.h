@@ -1,10 +1,11 @@
 #pragma once
-// Keeps a hint hand whole on the screen. A hand sits beside and below the thing
-// it points at, so beside a thing near an edge (a bin on the floor, a seat at
-// the right) it would hang out of the view and the child would see half a
-// finger. Where the hand's drawing (its sprites and its children's) comes
-// closer than kHintViewMargin to an edge of the main camera's view, the hand
-// moves in by that much; elsewhere it is left where its own motion put it.
+// Keeps a hint hand whole on the screen.
+// A hand sits beside and below the thing it points at, so beside a thing near
+// an edge (a bin on the floor, a seat at the right) it would hang out of the
+// view and the child would see half a finger. Where the hand's drawing (its
+// sprites and its children's) comes closer than kHintViewMargin to an edge of
+// the main camera's view, the hand moves in by that much; elsewhere it is left
+// where its own motion put it.
 //
 // The trips (DragHint, RubHint) call it after placing the hand each frame;
 // ActiveToPlay calls it for the tap and hold hands it shows, which stand

@@ -1,7 +1,8 @@
 #pragma once
-// Hints shown while a finger is on an object: ShowHelps and ShowHelpMulti
-// behave alike (on at touch-down unless the clock is 0, off at release); only
-// ShowHelpMulti lets scripts close its hints with CloseHelps.
+// Hints shown while a finger is on an object.
+// ShowHelps and ShowHelpMulti behave alike (on at touch-down unless the clock
+// is 0, off at release); only ShowHelpMulti lets scripts close its hints with
+// CloseHelps.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The tip of a dragged squeezing tool: every physics step it stays on a spot
-// (an object named "Mun") the spot fades by 0.01; at 0.4 it is gone with the
-// praise clip. Once the child has squeezed and no spot is left, the step ends:
-// an effect at PosEff, the tool goes home, and 1 s later the next step wakes.
+// The tip of a dragged squeezing tool.
+// Every physics step it stays on a spot (an object named "Mun") the spot fades
+// by 0.01; at 0.4 it is gone with the praise clip. Once the child has squeezed
+// and no spot is left, the step ends: an effect at PosEff, the tool goes home,
+// and 1 s later the next step wakes.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

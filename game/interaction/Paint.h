@@ -1,8 +1,9 @@
 #pragma once
-// A pixel mask on the sprite of its object: a brush that wipes (Clear: alpha
-// to 0) or colours (Draw: pixels still visible take cPaint) a round dab of
-// radius R inside a RectPaint-wide window, every frame its mode is not
-// Default, at TargetBegin (or the touch point). ClearMatla drives it.
+// A pixel mask on the sprite of its object.
+// A brush that wipes (Clear: alpha to 0) or colours (Draw: pixels still visible
+// take cPaint) a round dab of radius R inside a RectPaint-wide window, every
+// frame its mode is not Default, at TargetBegin (or the touch point).
+// ClearMatla drives it.
 //
 // Progress counts pixels whose four channels are all above 0. The count at
 // wake is the 100 % reference; the count now is kept up to date by each dab,

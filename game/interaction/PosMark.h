@@ -1,6 +1,6 @@
 #pragma once
-// A stop of the bus route: a place, the picture shown there, the level it
-// belongs to. A plain record read from scene files, no behaviour.
+// A stop of the bus route: a place, the picture shown there, the level it belongs to.
+// A plain record read from scene files, no behaviour.
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"

@@ -1,11 +1,11 @@
 #pragma once
-// A rub tool let go on what it rubs does not go home: it carries on rubbing
-// by itself, back and forth along its hint's strokes (RubHint::RubPath), until
-// its step takes it (the step's script switches its touch area off), the
-// child picks it up again, or it has rubbed for `kGiveUpSeconds` with the
-// step still not done, when it goes home as any other drop would. A small
-// child drops a towel on the wet child and expects it to dry her; the rub
-// must not fail for that. DrapItem owns one and drives it.
+// A rub tool let go on what it rubs does not go home.
+// It carries on rubbing by itself, back and forth along its hint's strokes
+// (RubHint::RubPath), until its step takes it (the step's script switches its
+// touch area off), the child picks it up again, or it has rubbed for
+// `kGiveUpSeconds` with the step still not done, when it goes home as any other
+// drop would. A small child drops a towel on the wet child and expects it to
+// dry her; the rub must not fail for that. DrapItem owns one and drives it.
 #include <cstddef>
 
 #include "engine/core/Ids.h"

@@ -1,4 +1,6 @@
 #pragma once
+// RubHint: a hint hand that shows a rub, from the tool over the surface and back.
+//
 // A hint that shows a rub: while its object is on, the hint (a pointing hand,
 // usually the rub tool's Help1, so DrapItem switches it off while the child
 // holds the tool and on again when the tool comes home) rests on the tool,

@@ -1,7 +1,8 @@
 #pragma once
-// What the rub-to-clean steps share: fading a piece by its sprite's alpha, the
-// "none of these left" test that ends a step, the sound player told by name
-// (it lives in the shell, above this layer), and the dragged tool's DrapItem.
+// What the rub-to-clean steps share.
+// Fading a piece by its sprite's alpha, the "none of these left" test that ends
+// a step, the sound player told by name (it lives in the shell, above this
+// layer), and the dragged tool's DrapItem.
 #include <optional>
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #pragma once
-// A popup whose character speaks one or two lines, then hands over: after
-// timeDelayPlaySound the mouth talks, each line plays (sound rule), and when
-// the lines' lengths have passed the popup closes and switches OJReceiveMess
-// on, sending it mess. The waits are the clip lengths even with sound off, so
-// the popup lasts as long either way.
+// A popup whose character speaks one or two lines, then hands over.
+// After timeDelayPlaySound the mouth talks, each line plays (sound rule), and
+// when the lines' lengths have passed the popup closes and switches
+// OJReceiveMess on, sending it mess. The waits are the clip lengths even with
+// sound off, so the popup lasts as long either way.
 #include <string>
 
 #include "engine/audio/AudioClip.h"

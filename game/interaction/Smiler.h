@@ -1,8 +1,8 @@
 #pragma once
-// Smiler: a character as the interaction core may ask it to smile. The
-// characters sit above this layer, so a step that makes whoever stands by
-// smile (a rinse that leaves everyone clean) knows them by this interface
-// only; BabyControl is one.
+// Smiler: a character as the interaction core may ask it to smile.
+// The characters sit above this layer, so a step that makes whoever stands by
+// smile (a rinse that leaves everyone clean) knows them by this interface only;
+// BabyControl is one.
 namespace engine {
 class GameObject;
 }

@@ -1,4 +1,6 @@
 #pragma once
+// VisibleHints: the hints a child can see at this moment, for whatever plays by hints.
+//
 // The hints a child can see at this moment, read from the kit's hint
 // components, so that whatever plays by hints (the autoplayer, a test) acts
 // only on what the screen shows:

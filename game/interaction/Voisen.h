@@ -1,7 +1,8 @@
 #pragma once
-// The draggable shower head (with its DrapItem, GetLocalPosToUseDrap,
-// ActiveToPlay and a sound source): the water runs, seen and heard, while the
-// child holds it, and while it rubs by itself after a drop on the hair. ActiveVoisen() makes it the waiting step where it stands.
+// The draggable shower head (with its DrapItem, GetLocalPosToUseDrap, ActiveToPlay and a sound source).
+// The water runs, seen and heard, while the child holds it, and while it rubs
+// by itself after a drop on the hair. ActiveVoisen() makes it the waiting step
+// where it stands.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

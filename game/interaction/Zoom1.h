@@ -1,10 +1,11 @@
 #pragma once
-// Level 1's scene zoom. It sits on the scene root and frames the action by
-// moving and scaling that root (towards the head for combing and brushing,
-// back out for the rest), and by moving and scaling the character figure
-// (CharacterTransform) for the dressing views. Every framing is a 1 s tween
-// with the default ease; framings are not chained, so one started during
-// another drives the same properties at the same time (the last one wins).
+// Level 1's scene zoom.
+// It sits on the scene root and frames the action by moving and scaling that
+// root (towards the head for combing and brushing, back out for the rest), and
+// by moving and scaling the character figure (CharacterTransform) for the
+// dressing views. Every framing is a 1 s tween with the default ease; framings
+// are not chained, so one started during another drives the same properties at
+// the same time (the last one wins).
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

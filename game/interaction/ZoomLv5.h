@@ -1,4 +1,6 @@
 #pragma once
+// ZoomLv5: level 5's framing of the fruit area and the pizza area.
+//
 // Level 5's framing: its "state" animator brings the fruit area or the pizza
 // area into view (1, 3) and back (2, 4); 2 s after a move to an area, that
 // area's button wakes. Its two clips are silent with sound off, like every clip.

@@ -1,9 +1,9 @@
 #pragma once
-// What the arrange-the-items popups share: one step flag per piece, set by
-// the piece that reaches its place; a second later, if every flag is set, the
-// popup closes itself. A close that finds steps still to do hides the popup
-// and wakes the icon that opens it again; placed pieces and flags stay. A
-// list of no steps counts as all done.
+// What the arrange-the-items popups share.
+// One step flag per piece, set by the piece that reaches its place; a second
+// later, if every flag is set, the popup closes itself. A close that finds
+// steps still to do hides the popup and wakes the icon that opens it again;
+// placed pieces and flags stay. A list of no steps counts as all done.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,4 +1,6 @@
 #pragma once
+// Capture: level 1's photo of the dressed character, in its frame.
+//
 // Level 1's photo: the photo button renders the scene through a dedicated
 // camera into an off-screen image and shows it in the picture frame; saving
 // plays the camera sound and opens the finish popup (the first time only).

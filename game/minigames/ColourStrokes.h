@@ -1,11 +1,11 @@
 #pragma once
-// The crayon's marks on one area of a drawing: its sprite shows the area's own
-// picture, but only where the crayon has rubbed (never outside the area's
-// shape). It draws on its own readable copy of the image, blank when the
-// object wakes, so the shared image is never touched and a replay starts
-// with a clean drawing. `crayonColour` is the colour this area's marks are
-// drawn in: the crayon takes it while it colours here, so what the child holds
-// and what appears on the paper agree.
+// The crayon's marks on one area of a drawing.
+// Its sprite shows the area's own picture, but only where the crayon has rubbed
+// (never outside the area's shape). It draws on its own readable copy of the
+// image, blank when the object wakes, so the shared image is never touched and
+// a replay starts with a clean drawing. `crayonColour` is the colour this
+// area's marks are drawn in: the crayon takes it while it colours here, so what
+// the child holds and what appears on the paper agree.
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
-// A shape of the shape popup (it also carries a DrapItem): dropped on its
-// outline it snaps there at full size, one watching child smiles, and the
-// outline is removed; its step is marked done in the popup.
+// A shape of the shape popup (it also carries a DrapItem).
+// Dropped on its outline it snaps there at full size, one watching child
+// smiles, and the outline is removed; its step is marked done in the popup.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,8 +1,8 @@
 #pragma once
-// A piece of the picture puzzle (with a DrapItem and a trigger collider). On
-// its own slot it vanishes at once and the slot's hidden sprite stands in for
-// it: the slot takes no more contacts, the piece is celebrated and the popup
-// told. Any other slot is ignored, so the released piece glides home.
+// A piece of the picture puzzle (with a DrapItem and a trigger collider).
+// On its own slot it vanishes at once and the slot's hidden sprite stands in
+// for it: the slot takes no more contacts, the piece is celebrated and the
+// popup told. Any other slot is ignored, so the released piece glides home.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,8 +1,8 @@
 #pragma once
-// A draggable step of the flower popup (with a DrapItem and a trigger
-// collider): it swells while held and shrinks back when let go; dropped on
-// Target it reveals ObjectNew (the flower in the vase), optionally with a
-// celebration, tells the popup, and is gone.
+// A draggable step of the flower popup (with a DrapItem and a trigger collider).
+// It swells while held and shrinks back when let go; dropped on Target it
+// reveals ObjectNew (the flower in the vase), optionally with a celebration,
+// tells the popup, and is gone.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,10 +1,11 @@
 #pragma once
-// A popup opened from an icon (the picture puzzle, the colouring): its panel
-// rests at scale 0.1, grows with a bounce when the icon is tapped and shrinks
-// away with a turn when it closes. A close before every step is done hides it
-// and wakes its icon again (the progress stays); a close after the last step
-// finishes it: the popup vanishes, `babycontrol` smiles and 2 s later Next()
-// hands over to what follows. The flag list's length is the number of steps.
+// A popup opened from an icon (the picture puzzle, the colouring).
+// Its panel rests at scale 0.1, grows with a bounce when the icon is tapped and
+// shrinks away with a turn when it closes. A close before every step is done
+// hides it and wakes its icon again (the progress stays); a close after the
+// last step finishes it: the popup vanishes, `babycontrol` smiles and 2 s later
+// Next() hands over to what follows. The flag list's length is the number of
+// steps.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,4 +1,6 @@
 #pragma once
+// PopUpXephinh: level 2's shape popup, shapes dragged onto their outlines.
+//
 // Level 2's shape popup: shapes dragged onto their outlines inside a panel
 // that bounces in (1 s) and shrinks away (0.7 s). When every shape is placed,
 // the popup vanishes and 2 s later the level's second group of activities

@@ -1,4 +1,6 @@
 #pragma once
+// PopupGhepHoa: the vase-of-flowers popup, its steps woken one at a time.
+//
 // The vase of flowers: a sequence of steps (DrapToShow pieces and the scissors)
 // woken one at a time in list order; each step calls ActiveItem when it is
 // done. The first Show wakes the first step 1 s after it starts to grow. After

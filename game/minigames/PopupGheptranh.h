@@ -1,8 +1,8 @@
 #pragma once
-// The picture puzzle: pieces (DrapMienggheptranh) dragged onto their slots in
-// any order. 1 s after each placed piece the popup looks whether all are
-// placed and, if so, closes itself; 2 s after the finishing close the icon is
-// replaced by the drawing (IconDraw) and the next activity's icon wakes.
+// The picture puzzle: pieces (DrapMienggheptranh) dragged onto their slots in any order.
+// 1 s after each placed piece the popup looks whether all are placed and, if
+// so, closes itself; 2 s after the finishing close the icon is replaced by the
+// drawing (IconDraw) and the next activity's icon wakes.
 #include "engine/core/Ref.h"
 #include "game/minigames/IconPopup.h"
 

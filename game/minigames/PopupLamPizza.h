@@ -1,15 +1,16 @@
 #pragma once
-// The pizza popup of snack time: a panel that grows out of a point when first
-// switched on; each ingredient control (called by name) celebrates and shows
-// the next hidden piece of its kind (meat, vegetables, extras: independent,
-// in any order; a full kind only celebrates). When every kind is full the
-// done button wakes (BtDone, optional); ClosePopup (called by name from it)
-// switches both pizzas on, shrinks the panel with a turn, wakes Justin's pizza,
-// zooms the view back and removes the popup. The popup never decides by
-// itself that the pizza is finished. One bowl's pointing hand shows at a time
-// (BowlHints, in the order meat, vegetables, extras): the first bowl whose
-// kind is not yet full, so the hand moves on as the pizza fills. The pizzas
-// served (ServedPizzas) carry the toppings the child put on.
+// The pizza popup of snack time.
+// A panel that grows out of a point when first switched on; each ingredient
+// control (called by name) celebrates and shows the next hidden piece of its
+// kind (meat, vegetables, extras: independent, in any order; a full kind only
+// celebrates). When every kind is full the done button wakes (BtDone,
+// optional); ClosePopup (called by name from it) switches both pizzas on,
+// shrinks the panel with a turn, wakes Justin's pizza, zooms the view back and
+// removes the popup. The popup never decides by itself that the pizza is
+// finished. One bowl's pointing hand shows at a time (BowlHints, in the order
+// meat, vegetables, extras): the first bowl whose kind is not yet full, so the
+// hand moves on as the pizza fills. The pizzas served (ServedPizzas) carry the
+// toppings the child put on.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

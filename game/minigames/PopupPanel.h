@@ -1,8 +1,8 @@
 #pragma once
-// What every popup mini-game shares: a framed panel that grows out of a point
-// and shrinks back into it with one turn, its two clips on the popup's own
-// sound source, the flags that count placed pieces, and the small celebration
-// of a placed piece.
+// What every popup mini-game shares.
+// A framed panel that grows out of a point and shrinks back into it with one
+// turn, its two clips on the popup's own sound source, the flags that count
+// placed pieces, and the small celebration of a placed piece.
 #include <functional>
 #include <vector>
 

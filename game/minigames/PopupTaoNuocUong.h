@@ -1,13 +1,14 @@
 #pragma once
-// The drink popup of snack time. Each time it is created it draws a recipe of
-// three different fruits (shown on the card); after the panel has grown its
-// items pop in one by one and the fruits wake, only the recipe's with their
-// idle wiggle and pointing hand. Recipe fruits dropped into the blender's opening go in (their
-// picture shows inside, and a tick on the card's slot) and each celebrates; any other fruit is refused with a
-// waiting voice and goes home. With all three in, 2 s later the lid closes,
-// 2.5 s more and the power button wakes; the press runs the blender for 4 s,
-// 2 s later the panel shrinks with a turn, both cups of juice come on, the
-// view zooms back and the popup is gone.
+// The drink popup of snack time.
+// Each time it is created it draws a recipe of three different fruits (shown on
+// the card); after the panel has grown its items pop in one by one and the
+// fruits wake, only the recipe's with their idle wiggle and pointing hand.
+// Recipe fruits dropped into the blender's opening go in (their picture shows
+// inside, and a tick on the card's slot) and each celebrates; any other fruit
+// is refused with a waiting voice and goes home. With all three in, 2 s later
+// the lid closes, 2.5 s more and the power button wakes; the press runs the
+// blender for 4 s, 2 s later the panel shrinks with a turn, both cups of juice
+// come on, the view zooms back and the popup is gone.
 #include <string>
 #include <vector>
 

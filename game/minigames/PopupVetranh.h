@@ -1,8 +1,8 @@
 #pragma once
-// The colouring popup: a drawing whose areas start transparent and fill in
-// where the crayon (Butchi) rubs. The crayon decides when all is coloured and
-// closes the popup; 2 s after that finishing close the next step wakes, or,
-// without one, the level's manager is told (Call_NhanvatGapmaybay).
+// The colouring popup: a drawing whose areas start transparent and fill in where the crayon (Butchi) rubs.
+// The crayon decides when all is coloured and closes the popup; 2 s after that
+// finishing close the next step wakes, or, without one, the level's manager is
+// told (Call_NhanvatGapmaybay).
 #include "engine/core/Ref.h"
 #include "game/minigames/IconPopup.h"
 

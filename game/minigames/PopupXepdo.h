@@ -1,4 +1,6 @@
 #pragma once
+// PopupXepdo: level 1's packing popup, things packed into the bag.
+//
 // Level 1's packing popup: the panel grows out of a point (1 s), then shows
 // the places in the bag, the pieces a frame later and the close button 2 s
 // later, once per scene. When every piece is packed it shrinks spinning away

@@ -1,4 +1,6 @@
 #pragma once
+// PopupGhepRobot and PopupGhepTau: the toy room's robot and train puzzles.
+//
 // The toy puzzles of the toy room, a robot (PopupGhepRobot, pieces
 // MiengghepRobot) and a train (PopupGhepTau, pieces MiengGhepTau): the panel
 // rests at scale 0.01 and grows (1 s, linear) the first time its object is

@@ -1,4 +1,6 @@
 #pragma once
+// XephinhIcon: the icon that opens level 2's shape popup, and the step that wakes it.
+//
 // The icon that opens level 2's shape popup (its tap calls ShowPopupXephinh
 // by name), and the step that wakes that icon and removes itself.
 #include "engine/core/Component.h"

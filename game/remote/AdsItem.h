@@ -1,6 +1,5 @@
 #pragma once
-// A tile of the more-games strip: only the game's icon; a tap opens its store
-// page behind the grown-ups' gate.
+// A tile of the more-games strip: only the game's icon; a tap opens its store page behind the grown-ups' gate.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Reads the more-games list from the remote configuration twice: once the
-// local defaults are in (Default), and again once this run's fetch has ended,
-// whatever its outcome (Fetch). The more-games places wait on the stage and
-// read rootData. Persistent, one per run.
+// Reads the more-games list from the remote configuration twice.
+// Once the local defaults are in (Default), and again once this run's fetch has
+// ended, whatever its outcome (Fetch). The more-games places wait on the stage
+// and read rootData. Persistent, one per run.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,10 +1,10 @@
 #pragma once
-// Shows a game's icon in a UI image: "asset:NAME" is a picture the game ships
-// (the bundled list needs no network); an http or https address goes through
-// the platform's image downloader with its cache. Until the picture arrives,
-// and for good when it cannot be had (a dead server, a broken or oversized
-// image, no downloader), the image shows `fallback`. The answer is dropped if
-// the image is gone by then.
+// Shows a game's icon in a UI image.
+// "asset:NAME" is a picture the game ships (the bundled list needs no network);
+// an http or https address goes through the platform's image downloader with
+// its cache. Until the picture arrives, and for good when it cannot be had (a
+// dead server, a broken or oversized image, no downloader), the image shows
+// `fallback`. The answer is dropped if the image is gone by then.
 #include <string>
 
 #include "engine/render/Sprite.h"

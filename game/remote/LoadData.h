@@ -1,9 +1,10 @@
 #pragma once
-// A more-games list of its own: downloaded from jsonURL (the configured list
-// address when the scene leaves it empty), the last list that parsed kept in
-// the stored settings under "MoveGameCache", and a built-in list for a first
-// start offline. A failed, refused, oversized or malformed download shows the
-// kept copy and leaves it as it was; with no address nothing is requested.
+// A more-games list of its own.
+// Downloaded from jsonURL (the configured list address when the scene leaves it
+// empty), the last list that parsed kept in the stored settings under
+// "MoveGameCache", and a built-in list for a first start offline. A failed,
+// refused, oversized or malformed download shows the kept copy and leaves it as
+// it was; with no address nothing is requested.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
-// The more-games popup opened from the home screen's button: persistent, one
-// per run. Each scene gets its own copy of the popup, filled once from the
-// list DataManager holds then; opening it again in that scene shows the same
-// copy. Opened before any list has loaded, it shows nothing yet and fills
-// itself the next time it is opened.
+// The more-games popup opened from the home screen's button: persistent, one per run.
+// Each scene gets its own copy of the popup, filled once from the list
+// DataManager holds then; opening it again in that scene shows the same copy.
+// Opened before any list has loaded, it shows nothing yet and fills itself the
+// next time it is opened.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
-// A strip of game icons in a scene: hidden until the list has loaded (at
-// either stage: a scene opened after the fetch still gets its strip), then
-// filled once; an empty list keeps it hidden.
+// A strip of game icons in a scene.
+// Hidden until the list has loaded (at either stage: a scene opened after the
+// fetch still gets its strip), then filled once; an empty list keeps it hidden.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
-// A more-games panel inside a scene, with its own opening button; filled once,
-// when the list has loaded. An empty list hides the button and the panel.
+// A more-games panel inside a scene, with its own opening button; filled once, when the list has loaded.
+// An empty list hides the button and the panel.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,5 @@
 #pragma once
-// A row of a more-games list: the game's icon and name; a tap opens its store
-// page behind the grown-ups' gate.
+// A row of a more-games list: the game's icon and name; a tap opens its store page behind the grown-ups' gate.
 #include <string>
 
 #include "engine/core/Ref.h"

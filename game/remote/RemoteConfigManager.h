@@ -1,10 +1,11 @@
 #pragma once
-// Starts the remote configuration at start-up: 3 s in, checks the service,
-// installs the local defaults and fetches the remote values once (always from
-// the server), activating them when the fetch succeeds. Persistent, one per
-// run (it never checks for an existing copy). With no address configured the
-// service works offline: the defaults and the values activated on earlier runs
-// stand, and the fetch fails at once without a request.
+// Starts the remote configuration at start-up.
+// 3 s in, checks the service, installs the local defaults and fetches the
+// remote values once (always from the server), activating them when the fetch
+// succeeds. Persistent, one per run (it never checks for an existing copy).
+// With no address configured the service works offline: the defaults and the
+// values activated on earlier runs stand, and the fetch fails at once without a
+// request.
 #include <string>
 
 #include "engine/core/Component.h"

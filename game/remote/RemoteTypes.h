@@ -1,6 +1,5 @@
 #pragma once
-// Registers the remote-content components: remote configuration, the
-// more-games places, the store review prompt.
+// Registers the remote-content components: remote configuration, the more-games places, the store review prompt.
 namespace game {
 void RegisterRemoteTypes();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Asks the store's review service for its rating prompt once per start, one
-// second in: request a flow, launch it with the ticket, log how far it came.
-// Whether a prompt shows is the store's decision; errors are only logged.
-// The settings group (behind the grown-ups' gate) makes one from its
-// template, and the copy removes itself when its pass is over.
+// Asks the store's review service for its rating prompt once per start, one second in.
+// Request a flow, launch it with the ticket, log how far it came. Whether a
+// prompt shows is the store's decision; errors are only logged. The settings
+// group (behind the grown-ups' gate) makes one from its template, and the copy
+// removes itself when its pass is over.
 #include <optional>
 
 #include "engine/core/Component.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The quit dialog. While it is switched on, every UI input receiver of the
-// scene but its own is switched off (they come back on when it goes), so a
-// tap lands only on its own buttons, which work whatever the game clock says.
+// The quit dialog.
+// While it is switched on, every UI input receiver of the scene but its own is
+// switched off (they come back on when it goes), so a tap lands only on its own
+// buttons, which work whatever the game clock says.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,4 +1,6 @@
 #pragma once
+// FinishScreen: the end of every level, an optional checklist, then the finish popup.
+//
 // The end of every level: an optional checklist popup, then the finish popup
 // with its home, replay and next-level buttons. Both popups are wired in the
 // level scene; the clips come from the scene's sound player "BGScreen".

@@ -1,4 +1,6 @@
 #pragma once
+// FullScreen: keeps a scene's view 5:3 and opens its quit dialog on the back key.
+//
 // On a scene's camera object (or beside it): keeps the view 5:3, and the back
 // key opens and closes the scene's quit dialog, whatever the game clock says.
 // An open dialog is the game's pause: clock 0, all audio paused, the banner

@@ -1,11 +1,11 @@
 #pragma once
-// The home screen's welcome: a character walks in, presents a popup while two
-// voice lines play, then takes the popup away and walks off; the intro then
-// removes itself. The waits follow the clip lengths whether or not sound is
-// on, so the intro always takes the same time. While a popup dims the screen
-// (more games, the grown-ups' gate, the quit dialog), the presented popup is
-// hidden: it stands in the world right behind the popup's panel and would
-// show through as a second card.
+// The home screen's welcome.
+// A character walks in, presents a popup while two voice lines play, then takes
+// the popup away and walks off; the intro then removes itself. The waits follow
+// the clip lengths whether or not sound is on, so the intro always takes the
+// same time. While a popup dims the screen (more games, the grown-ups' gate,
+// the quit dialog), the presented popup is hidden: it stands in the world right
+// behind the popup's panel and would show through as a second card.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,4 +1,6 @@
 #pragma once
+// LevelSelectGrid: the level select screen's buttons, one per row of the level table.
+//
 // LevelSelectGrid: the level select screen's buttons, one per row of the level
 // table, made when its object wakes from the `button` template and laid out
 // in pages of `columns` x `rows` (level N is "LevelN", a child of this

@@ -1,7 +1,8 @@
 #pragma once
-// The stop between the menus and a level: hides the banner, and once its
-// scene calls ShowInterStitial, shows the interstitial and 0.5 s later opens
-// what "Scene" names (0 = "SelectLevel", N = "PlayN"; anything else: stay).
+// The stop between the menus and a level.
+// Hides the banner, and once its scene calls ShowInterStitial, shows the
+// interstitial and 0.5 s later opens what "Scene" names (0 = "SelectLevel", N =
+// "PlayN"; anything else: stay).
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// Opens another scene as soon as its own scene starts: the first scene of a
-// run makes the persistent objects and hands over to the opening scene, or to
-// the terms screen until its OK has been pressed once on this install.
+// Opens another scene as soon as its own scene starts.
+// The first scene of a run makes the persistent objects and hands over to the
+// opening scene, or to the terms screen until its OK has been pressed once on
+// this install.
 #include <string>
 
 #include "engine/core/Component.h"

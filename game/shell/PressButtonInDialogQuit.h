@@ -1,7 +1,8 @@
 #pragma once
-// A button of the quit dialog: a press sends `mess` by name to OJReceive,
-// whatever the game clock says (the dialog is open while it is 0). On a touch
-// area it answers the finger going down; on a UI button, its tap.
+// A button of the quit dialog.
+// A press sends `mess` by name to OJReceive, whatever the game clock says (the
+// dialog is open while it is 0). On a touch area it answers the finger going
+// down; on a UI button, its tap.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,7 @@
 #pragma once
-// An idle motion for home-screen objects: every 2 to 4 s a gentle swell, or a
-// small jump with a sound and a squash on landing.
+// An idle motion for home-screen objects.
+// Every 2 to 4 s a gentle swell, or a small jump with a sound and a squash on
+// landing.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

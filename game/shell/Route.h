@@ -1,4 +1,6 @@
 #pragma once
+// Route: the scenes the shell moves between and the level numbers of the level table.
+//
 // The scenes the shell moves between, and the level numbers (1 .. kLevelCount,
 // from the level table) that its per-level operations are stamped out for.
 #include <functional>

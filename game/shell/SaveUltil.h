@@ -1,6 +1,6 @@
 #pragma once
-// Static helpers over the stored settings for the keys that are built from
-// parts. No state of its own: every call goes straight to the store.
+// Static helpers over the stored settings for the keys that are built from parts.
+// No state of its own: every call goes straight to the store.
 #include <string>
 
 namespace game {

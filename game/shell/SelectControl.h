@@ -1,8 +1,9 @@
 #pragma once
-// The level select screen's chooser: each level button calls SelectLevelN,
-// which goes through the connectivity gate and, when online, sends
-// "PlayGameN" to its own object's ButtonControl. Only the first level that
-// passes starts; an Error leaves the screen ready for another try.
+// The level select screen's chooser.
+// Each level button calls SelectLevelN, which goes through the connectivity
+// gate and, when online, sends "PlayGameN" to its own object's ButtonControl.
+// Only the first level that passes starts; an Error leaves the screen ready for
+// another try.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// SetSoundBG: chooses the music track of "BG" for its scene, when its object
-// wakes. The same track as last time goes on playing without a restart.
-// A scene names its tune by the sound's name (`music`, "music/level9"); the
-// older `index` into the track list of "BG" is used only when `music` is empty.
+// SetSoundBG: chooses the music track of "BG" for its scene, when its object wakes.
+// The same track as last time goes on playing without a restart. A scene names
+// its tune by the sound's name (`music`, "music/level9"); the older `index`
+// into the track list of "BG" is used only when `music` is empty.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"

@@ -1,4 +1,6 @@
 #pragma once
+// ShowButtonSetting: the home screen's settings group, opened and closed by its animation.
+//
 // The settings group of the home screen, opened and closed by its animation
 // ("state" 0 closed at rest, 1 opening, 2 closing). Opening asks the
 // grown-ups' gate first: the group holds what is meant for a parent.

@@ -1,9 +1,9 @@
 #pragma once
-// The persistent music object (the scene object "BG"): the opening clip and
-// "Home" 3 s later each time the start-up scene asks (PlayOpening), the background music across scenes, the
-// touch sound of picked-up items, and a small effect where the screen is
-// touched. It never checks for an existing copy: one scene loaded once per
-// run carries it.
+// The persistent music object (the scene object "BG").
+// The opening clip and "Home" 3 s later each time the start-up scene asks
+// (PlayOpening), the background music across scenes, the touch sound of
+// picked-up items, and a small effect where the screen is touched. It never
+// checks for an existing copy: one scene loaded once per run carries it.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Each scene's sound player (the scene object "BGScreen"): its fixed clips,
-// a random praise clip per completed step (skipped while one plays; a spoken
-// one for a level's last step), and the
-// banner 3 s after the scene opens, shown or hidden by ShowBanner.
+// Each scene's sound player (the scene object "BGScreen").
+// Its fixed clips, a random praise clip per completed step (skipped while one
+// plays; a spoken one for a level's last step), and the banner 3 s after the
+// scene opens, shown or hidden by ShowBanner.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

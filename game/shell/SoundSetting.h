@@ -1,4 +1,6 @@
 #pragma once
+// SoundSetting: the sound toggle button.
+//
 // The sound toggle button: flips the stored "IsSound" and starts or stops the
 // music of "BG"; its sprite shows the setting.
 #include "engine/core/Component.h"

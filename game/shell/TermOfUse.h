@@ -1,7 +1,8 @@
 #pragma once
-// The terms screen a first start opens with. OK loads the start-up scene,
-// which opens "Home" as on any start; the maker's home page opens only behind
-// the grown-ups' gate. Once OK was pressed, later starts skip the screen.
+// The terms screen a first start opens with.
+// OK loads the start-up scene, which opens "Home" as on any start; the maker's
+// home page opens only behind the grown-ups' gate. Once OK was pressed, later
+// starts skip the screen.
 #include <string>
 
 #include "engine/core/Component.h"

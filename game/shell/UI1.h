@@ -1,4 +1,6 @@
 #pragma once
+// UI1: level 1's icon bar, its icons brought in one at a time.
+//
 // Level 1's icon bar: slides in, brings its icons in one a second with a
 // bounce, hands icon 0 to the activation mechanism, and when an icon is
 // chosen switches on that icon's object and slides out.

@@ -1,4 +1,6 @@
 #pragma once
+// DragPlaygroundTarget: the drop target of the drag playground scene (development only).
+//
 // Development only (the drag playground scene, not part of the game's route):
 // a drop target that plays the level script's part. Each item of `items` that
 // touches it is caught (StopMove), celebrated, sent home (gliding or at once,

@@ -1,4 +1,6 @@
 #pragma once
+// Bus: the town map's bus, which drives from stop to stop and starts the level it is meant for.
+//
 // The bus of the town map: drives along its stops one 1 s leg at a time until
 // it reaches a stop of the level it is meant for, then starts that level (1
 // to 4) through the scene's ButtonControl. Where it last stopped, and in which

@@ -1,7 +1,7 @@
 #pragma once
-// A stop of the town map, drawn as its level's picture: a tap sends the bus
-// there, and the stop hops now and then. A stop whose level is not built yet
-// looks dimmed, stays still and takes no tap.
+// A stop of the town map, drawn as its level's picture: a tap sends the bus there, and the stop hops now and then.
+// A stop whose level is not built yet looks dimmed, stays still and takes no
+// tap.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

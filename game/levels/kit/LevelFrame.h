@@ -1,4 +1,6 @@
 #pragma once
+// LevelFrame: the frame every level scene stands in (home, replay and the finish popup's buttons).
+//
 // LevelFrame: the frame every level scene stands in (the root of the level skeleton,
 // assets/templates/levels/Level.json): the in-level home and replay buttons and
 // the finish popup's buttons, all set by the level's number. Replay reloads

@@ -1,8 +1,9 @@
 #pragma once
-// LevelSteps: what every level's steps do, in one place. A level script calls
-// these instead of wiring the scene's sound player and completion effects
-// itself: both are the level skeleton's own parts (assets/templates/levels/
-// Level.json), reached by type through the scene's LevelFrame and sound player.
+// LevelSteps: what every level's steps do, in one place.
+// A level script calls these instead of wiring the scene's sound player and
+// completion effects itself: both are the level skeleton's own parts
+// (assets/templates/levels/ Level.json), reached by type through the scene's
+// LevelFrame and sound player.
 #include <functional>
 
 #include "engine/audio/AudioClip.h"

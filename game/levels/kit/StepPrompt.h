@@ -1,11 +1,11 @@
 #pragma once
-// The spoken prompt of a step that waits for the child. A step waits while its
-// object is on and its touch area is switched on (ActiveToPlay.Active does
-// that); `delay` seconds into the wait the prompt plays, and again every
-// `repeatSeconds` until the child touches the object. A wait that starts
-// again (an item dropped in the wrong place comes home and is touchable
-// again) prompts again. The line plays on `speaker`'s sound source (the
-// character asking), else on the level frame's "PromptVoice", else on this
+// The spoken prompt of a step that waits for the child.
+// A step waits while its object is on and its touch area is switched on
+// (ActiveToPlay.Active does that); `delay` seconds into the wait the prompt
+// plays, and again every `repeatSeconds` until the child touches the object. A
+// wait that starts again (an item dropped in the wrong place comes home and is
+// touchable again) prompts again. The line plays on `speaker`'s sound source
+// (the character asking), else on the level frame's "PromptVoice", else on this
 // object's own, under the sound rule.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"

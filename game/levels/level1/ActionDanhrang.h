@@ -1,4 +1,6 @@
 #pragma once
+// ActionDanhrang: level 1's brushing action, foam and all, driven by its animation.
+//
 // Level 1, brushing: starts with the mouth open, the brushing sound looping
 // and the character's "danhrang"; its animation shows the foam (ShowBubble)
 // and ends in DoneAction, which celebrates and brings the cup.

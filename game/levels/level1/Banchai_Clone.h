@@ -1,8 +1,9 @@
 #pragma once
-// Level 1, the brush at the mouth: its animation shows the toothpaste
-// (ShowKemdanhrang), the toothpaste's animation squeezes it and calls back
-// (Run: the brush's "state" 1), and the brush's animation ends in DoneAction:
-// the tube glides home and goes, a step is celebrated, brushing begins.
+// Level 1, the brush at the mouth.
+// Its animation shows the toothpaste (ShowKemdanhrang), the toothpaste's
+// animation squeezes it and calls back (Run: the brush's "state" 1), and the
+// brush's animation ends in DoneAction: the tube glides home and goes, a step
+// is celebrated, brushing begins.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,8 +1,9 @@
 #pragma once
-// Level 1, the comb's teeth (a trigger collider): every messy-hair tuft (scene
-// objects named "hairclean") they stay on is combed a little each physics step
-// and goes after kCombSteps steps of contact in all. Once the teeth have
-// touched hair and no active "hairclean" is left, the comb is told (once).
+// Level 1, the comb's teeth (a trigger collider).
+// Every messy-hair tuft (scene objects named "hairclean") they stay on is
+// combed a little each physics step and goes after kCombSteps steps of contact
+// in all. Once the teeth have touched hair and no active "hairclean" is left,
+// the comb is told (once).
 //
 // A tuft being combed stays plainly visible until it goes: it pales only to
 // kCombedAlpha and shrinks a little, so a child always sees what is left to

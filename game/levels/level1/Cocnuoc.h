@@ -1,11 +1,11 @@
 #pragma once
-// Level 1, the cup of water (it also carries a DrapItem, a TweenManager and a
-// box collider the slide-in switches on). It slides in over 1 s; a drop
-// elsewhere returns it to where it slid to. On the mouth she takes it: for the
-// 1 s of rinsing the cup is the one in her bent arm's hand (armHolding stands
-// in for armResting, and the dragged cup hides at the place the hand holds it,
-// so nothing floats at her mouth); then she lowers it, it slides back out, and 3 s later the character smiles; 2 s after that the
-// scene zooms out, and 1 s later the next step wakes and the icon bar goes.
+// Level 1, the cup of water (it also carries a DrapItem, a TweenManager and a box collider the slide-in switches on).
+// It slides in over 1 s; a drop elsewhere returns it to where it slid to. On
+// the mouth she takes it: for the 1 s of rinsing the cup is the one in her bent
+// arm's hand (armHolding stands in for armResting, and the dragged cup hides at
+// the place the hand holds it, so nothing floats at her mouth); then she lowers
+// it, it slides back out, and 3 s later the character smiles; 2 s after that
+// the scene zooms out, and 1 s later the next step wakes and the icon bar goes.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Level 1, the things on the table: ShowPopupDondo (called by name from the
-// scene) opens the packing popup; DoneGr, told by the popup once all is
-// packed, brings the dressing controls and the photo button, zooms out to the
-// full body and shows the packed bag.
+// Level 1, the things on the table.
+// ShowPopupDondo (called by name from the scene) opens the packing popup;
+// DoneGr, told by the popup once all is packed, brings the dressing controls
+// and the photo button, zooms out to the full body and shows the packed bag.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Level 1, the toothbrush (it also carries a DrapItem): touching it zooms onto
-// the head (also while paused); dropped on the mouth area it hands over to the
-// brush-in-action object and removes itself.
+// Level 1, the toothbrush (it also carries a DrapItem).
+// Touching it zooms onto the head (also while paused); dropped on the mouth
+// area it hands over to the brush-in-action object and removes itself.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Level 1, a thing to pack (it also carries a DrapItem; it lives inside the
-// packing popup): dropped on its place in the bag it stays there with its
-// packed look, is celebrated, and marks its step in the popup.
+// Level 1, a thing to pack (it also carries a DrapItem; it lives inside the packing popup).
+// Dropped on its place in the bag it stays there with its packed look, is
+// celebrated, and marks its step in the popup.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

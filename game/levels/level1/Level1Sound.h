@@ -1,7 +1,6 @@
 #pragma once
-// Level 1's clip players on a script's own sound source, for the clips the
-// level plays only when that source is quiet. Both honour the sound setting
-// and skip an unset clip.
+// Level 1's clip players on a script's own sound source, for the clips the level plays only when that source is quiet.
+// Both honour the sound setting and skip an unset clip.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 

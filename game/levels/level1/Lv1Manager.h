@@ -1,4 +1,6 @@
 #pragma once
+// Lv1Manager: level 1's opening, the greeting and the icon bar.
+//
 // Level 1's opening: when the scene's opening is over (an animation event),
 // ShowUI1 plays the greeting clip and brings in the icon bar.
 #include "engine/audio/AudioClip.h"

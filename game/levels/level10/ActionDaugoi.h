@@ -1,11 +1,11 @@
 #pragma once
-// Level 10, lathering the hair. While on, every frame raises each foam patch
-// by one fade-in step, and by two once the lather sound has started
-// (PlayAudio, from the scene's animation). CheckDone (the same animation, once
-// a round) ends the step when every patch is full: the effect, the children
-// smile, CurrItem comes on, the next step wakes and the action goes. Called
-// before the foam is full it only lets the bubbles rise, and the next round
-// asks again.
+// Level 10, lathering the hair.
+// While on, every frame raises each foam patch by one fade-in step, and by two
+// once the lather sound has started (PlayAudio, from the scene's animation).
+// CheckDone (the same animation, once a round) ends the step when every patch
+// is full: the effect, the children smile, CurrItem comes on, the next step
+// wakes and the action goes. Called before the foam is full it only lets the
+// bubbles rise, and the next round asks again.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,10 +1,11 @@
 #pragma once
-// Level 10, the water gun. Dropped on its target it squirts: the gun hides
-// (its drag item keeps the scale at home, so it stays hidden), the bathed
-// child takes the splash ("state" 2), and 5 s later the gun is back on the
-// shelf and the child smiles; 2 s after that the next step wakes. Back, it is
-// the size the scene drew it and greyed like a tool that waits: it is done,
-// and must not look like the next thing to take.
+// Level 10, the water gun.
+// Dropped on its target it squirts: the gun hides (its drag item keeps the
+// scale at home, so it stays hidden), the bathed child takes the splash
+// ("state" 2), and 5 s later the gun is back on the shelf and the child smiles;
+// 2 s after that the next step wakes. Back, it is the size the scene drew it
+// and greyed like a tool that waits: it is done, and must not look like the
+// next thing to take.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,8 +1,8 @@
 #pragma once
-// The bathed child. The three children stand in lists of three in the same
-// order everywhere (Bella, Ivy, Justin); the one chosen is the only entry that
-// is on in the scene, so a step finds it as the first active entry of its own
-// list.
+// The bathed child.
+// The three children stand in lists of three in the same order everywhere
+// (Bella, Ivy, Justin); the one chosen is the only entry that is on in the
+// scene, so a step finds it as the first active entry of its own list.
 #include <vector>
 
 #include "engine/core/Ref.h"

@@ -1,9 +1,9 @@
 #pragma once
-// A step's spoken prompt that names the bathed child as the child is: "Dry
-// her off!" for Bella and Ivy, "Dry him off!" for Justin. When its object
+// A step's spoken prompt that names the bathed child as the child is.
+// "Dry her off!" for Bella and Ivy, "Dry him off!" for Justin. When its object
 // starts (after the choice), it gives the StepPrompt on the same object the
-// line of the first active entry of `character`; with no child there the
-// prompt keeps the line the scene gave it.
+// line of the first active entry of `character`; with no child there the prompt
+// keeps the line the scene gave it.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,9 +1,9 @@
 #pragma once
-// Level 10, the toy boat. Dropped on the water it hides and sails there
-// (MyAction); 4 s later the tray swaps the boat for the towel and the
-// children smile, and 2 s after that the towel's step wakes. The tray's swap
-// takes this boat (and this script) away, so the hand-over is timed on the
-// manager, which stays.
+// Level 10, the toy boat.
+// Dropped on the water it hides and sails there (MyAction); 4 s later the tray
+// swaps the boat for the towel and the children smile, and 2 s after that the
+// towel's step wakes. The tray's swap takes this boat (and this script) away,
+// so the hand-over is timed on the manager, which stays.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,9 +1,9 @@
 #pragma once
-// Level 10, the bus home. Each child the scene sends (Bella first, then Ivy,
-// then Justin, each woken by the one before) walks to the bus, shrinking to
-// its seat, in 4, 3 and 5 s; seated, it celebrates and wakes the next. 1 s
-// after Justin sits, the bus drives 5 units away in 5 s, and the finish popup
-// opens 2.8 s into the drive.
+// Level 10, the bus home.
+// Each child the scene sends (Bella first, then Ivy, then Justin, each woken by
+// the one before) walks to the bus, shrinking to its seat, in 4, 3 and 5 s;
+// seated, it celebrates and wakes the next. 1 s after Justin sits, the bus
+// drives 5 units away in 5 s, and the finish popup opens 2.8 s into the drive.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

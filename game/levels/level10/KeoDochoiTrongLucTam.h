@@ -1,7 +1,8 @@
 #pragma once
-// Level 10, the bath toy. Dropped in the tub it hides and plays there
-// (myAction), the children smile, and 3 s later the next step wakes and the
-// tray shows the next toy in its place.
+// Level 10, the bath toy.
+// Dropped in the tub it hides and plays there (myAction), the children smile,
+// and 3 s later the next step wakes and the tray shows the next toy in its
+// place.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,8 +1,9 @@
 #pragma once
-// Level 10, the towel. Rubbed over the wet child for 4 s in all (separate
-// contacts add up; the time is never reset) it is done: home at once, the
-// drops gone, the child smiles, and 2 s later the wet child in the tub makes
-// way for the dry one beside it and the tray shows that child's clothes.
+// Level 10, the towel.
+// Rubbed over the wet child for 4 s in all (separate contacts add up; the time
+// is never reset) it is done: home at once, the drops gone, the child smiles,
+// and 2 s later the wet child in the tub makes way for the dry one beside it
+// and the tray shows that child's clothes.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The registration of level 10's script types (RegisterLevel10Types).
 
 namespace game {
 

@@ -1,12 +1,13 @@
 #pragma once
-// Level 10: the choice of child and the tool tray. The choice shows the chosen
-// child in the bath and the tools in two waves a second apart; the bath steps
-// swap used tools for the next ones (the duck for the whale, the boat for the
-// towel, the towel for the chosen child's clothes), and the clothes hand over
-// to the bus home 2 s after they are on. Only the first choice counts: the
-// other two pictures are still there for the moment the chosen one bounces.
-// The two children not chosen leave the bath (their objects go), so every
-// list of three holds the chosen child alone from then on.
+// Level 10: the choice of child and the tool tray.
+// The choice shows the chosen child in the bath and the tools in two waves a
+// second apart; the bath steps swap used tools for the next ones (the duck for
+// the whale, the boat for the towel, the towel for the chosen child's clothes),
+// and the clothes hand over to the bus home 2 s after they are on. Only the
+// first choice counts: the other two pictures are still there for the moment
+// the chosen one bounces. The two children not chosen leave the bath (their
+// objects go), so every list of three holds the chosen child alone from then
+// on.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,7 +1,8 @@
 #pragma once
-// Level 10, the clothes. Dropped on the dry child they dress it (Ao[i] on,
-// the child smiles); in every case the bath ends: the effect at the child,
-// the bus home 2 s later, and the clothes item goes.
+// Level 10, the clothes.
+// Dropped on the dry child they dress it (Ao[i] on, the child smiles); in every
+// case the bath ends: the effect at the child, the bus home 2 s later, and the
+// clothes item goes.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -1,9 +1,10 @@
 #pragma once
-// Level 10, a tap of the tub. Open (the scene's press effect calls it) runs
-// the water and turns the tap: the cold one three turns in 4.5 s (the child
-// shivers, the water comes in "state" 0, the finish sound at the end), the
-// hot one two turns in 3.5 s (the child stands, then smiles; the water goes
-// from "state" 1 to a full, steaming 2). Close hands over to NextItem.
+// Level 10, a tap of the tub.
+// Open (the scene's press effect calls it) runs the water and turns the tap:
+// the cold one three turns in 4.5 s (the child shivers, the water comes in
+// "state" 0, the finish sound at the end), the hot one two turns in 3.5 s (the
+// child stands, then smiles; the water goes from "state" 1 to a full, steaming
+// 2). Close hands over to NextItem.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

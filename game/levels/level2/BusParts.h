@@ -1,6 +1,7 @@
 #pragma once
-// What the stop and the school share about the bus: its animator's states and
-// how a child getting on or off is drawn in front of it.
+// What the stop and the school share about the bus.
+// Its animator's states and how a child getting on or off is drawn in front of
+// it.
 #include <vector>
 
 #include "engine/core/GameObject.h"

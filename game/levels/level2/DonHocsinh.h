@@ -1,4 +1,6 @@
 #pragma once
+// DonHocsinh: level 2's first group, the children tapped onto the bus at the stop.
+//
 // Level 2, group 1: the bus comes to the stop and opens its door, Justin,
 // Bella and Ivy are tapped in turn (each is woken by the one before), each
 // walks to the doorway, steps in and appears in its window; the door closes

@@ -1,4 +1,6 @@
 #pragma once
+// DrapToChild: level 2's wished-for things, each dragged to the child who wished for it.
+//
 // Level 2, group 2: the doll, the phone and the sweet, each dragged to the
 // child who wished for it (the object also carries a DrapItem). Dropped on
 // `Target` (the child's receiving area): the drag stops with its hint gone,

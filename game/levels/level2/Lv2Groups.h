@@ -1,4 +1,6 @@
 #pragma once
+// lv2_gr3, lv2_gr4, MoDayantoan and lv2_gr5: level 2's drive to school, the belts and the walk in.
+//
 // Level 2, groups 3 to 5: the drive to school (no input), the belts opened
 // on arrival, and the walk into the school that ends the level. Each group
 // puts the camera where it needs it when it starts.

@@ -1,9 +1,9 @@
 #pragma once
-// Level 2, group 2: a seat belt to fasten. Tapped once it is woken (the touch
-// area goes off at once, so a second tap does nothing; a tap while paused
-// does nothing), its three parts click into place one a second (Dai1 and
-// Dai2 at 0 degrees, Dai3 at 10), then a completion effect and the child's
-// smile, and the hand-over:
+// Level 2, group 2: a seat belt to fasten.
+// Tapped once it is woken (the touch area goes off at once, so a second tap
+// does nothing; a tap while paused does nothing), its three parts click into
+// place one a second (Dai1 and Dai2 at 0 degrees, Dai3 at 10), then a
+// completion effect and the child's smile, and the hand-over:
 //   ThatDayantoan: the next child waits (sad 4 s later unless helped) and
 //     the next belt wakes, or on the last belt Ivy wishes for her doll;
 //   ThatDayantoan3 (Justin's belt, fastened again after his dance): wakes

@@ -1,8 +1,8 @@
 #pragma once
-// Level 3, a child of the classroom (with a BabyControl and a "state"
-// animator): walks to their desk, later folds their drawing into a paper
-// plane (holding it, smiling, "state" 2) and 4 s later throws it. Tapped at
-// any time (not paused) the child smiles.
+// Level 3, a child of the classroom (with a BabyControl and a "state" animator).
+// Walks to their desk, later folds their drawing into a paper plane (holding
+// it, smiling, "state" 2) and 4 s later throws it. Tapped at any time (not
+// paused) the child smiles.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Level 3, a paper plane to put in the bin (with a DrapItem, a sprite and an
-// ActiveToPlay): on the bin's opening it stops, sinks in and shrinks away
-// (1.5 s), the bin gulps ("state" 1) for a second, and the next plane is
-// handed out. Dropped anywhere else it glides home.
+// Level 3, a paper plane to put in the bin (with a DrapItem, a sprite and an ActiveToPlay).
+// On the bin's opening it stops, sinks in and shrinks away (1.5 s), the bin
+// gulps ("state" 1) for a second, and the next plane is handed out. Dropped
+// anywhere else it glides home.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,9 +1,10 @@
 #pragma once
-// Level 3, the classroom's order: Molly's first speech, the walk to the desks,
-// the picture puzzle and the colouring (their popups hand over by themselves),
-// the drawings folded into planes and thrown, Molly's second speech, then the
-// planes handed out to tidy one at a time; after the last one the bin slides
-// away and 1 s later the finish popup opens.
+// Level 3, the classroom's order.
+// Molly's first speech, the walk to the desks, the picture puzzle and the
+// colouring (their popups hand over by themselves), the drawings folded into
+// planes and thrown, Molly's second speech, then the planes handed out to tidy
+// one at a time; after the last one the bin slides away and 1 s later the
+// finish popup opens.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Level 3, a thrown paper plane: its flight animation ends by calling Done,
-// and the plane then lies in the room to be tidied. The one marked IsFinish
-// calls Molly's second speech.
+// Level 3, a thrown paper plane.
+// Its flight animation ends by calling Done, and the plane then lies in the
+// room to be tidied. The one marked IsFinish calls Molly's second speech.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

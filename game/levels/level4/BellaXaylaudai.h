@@ -1,4 +1,6 @@
 #pragma once
+// BellaXaylaudai: level 4's sandcastle as Bella builds it, with her flags and the comforting hold.
+//
 // Level 4's sandcastle, on Bella's sandpit figure (with her BabyControl, her
 // "state" animator, an ActiveToPlay and the collider of the comforting hold).
 // She wants the bucket, then the shovel, scoops five times, turns the bucket

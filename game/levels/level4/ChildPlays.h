@@ -1,10 +1,10 @@
 #pragma once
-// Level 4's children at play: each script sits on the child's figure at a
-// play thing, starts the thing's animation ("state" 1) and the child's happy
-// loop when the figure comes on, and a while later calls the next wish. Its
-// DonePlay ends the play: the child stands, the thing comes to rest, the next
-// bubble shows and the figure (which also carries the KeoChild member of its
-// next move) becomes draggable.
+// Level 4's children at play.
+// Each script sits on the child's figure at a play thing, starts the thing's
+// animation ("state" 1) and the child's happy loop when the figure comes on,
+// and a while later calls the next wish. Its DonePlay ends the play: the child
+// stands, the thing comes to rest, the next bubble shows and the figure (which
+// also carries the KeoChild member of its next move) becomes draggable.
 //
 //                     next call after start        DonePlay: stand after, rest state, wake after
 //   Justinchoinguago  2 s  Ivy's ShowThinkXichdu    0 s, horse 2,   1 s

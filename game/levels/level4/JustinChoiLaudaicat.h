@@ -1,4 +1,6 @@
 #pragma once
+// JustinChoiLaudaicat: level 4, Justin at the sandcastle (his flag, then the castle knocked over).
+//
 // Level 4, Justin at the sandcastle (on his castle figure, with his
 // BabyControl and "state" animator: 2 planting flag 2, 3 knocking the castle
 // over). 1 s after he arrives the three flags are laid out; the scene starts

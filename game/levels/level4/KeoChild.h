@@ -1,13 +1,13 @@
 #pragma once
-// Level 4's relay of the children from one play thing to the next. Each child
-// exists as one figure per place; the figure the child drags carries a KeoChild
-// member. Its thought bubble shows the place it wants; while it is held its
-// `rootdrap` pose shows instead of its resting `rootdf`. Dropped on `Target`,
-// the figure goes (with `Target`, for most members) and the same child's
-// figure already placed there (`New`, hidden until now) comes on, with a
-// completion effect; that figure's own scripts carry the relay on. Dropped
-// anywhere else it glides home (DrapItem) and shows its pose and thought
-// again 1 s after the release.
+// Level 4's relay of the children from one play thing to the next.
+// Each child exists as one figure per place; the figure the child drags carries
+// a KeoChild member. Its thought bubble shows the place it wants; while it is
+// held its `rootdrap` pose shows instead of its resting `rootdf`. Dropped on
+// `Target`, the figure goes (with `Target`, for most members) and the same
+// child's figure already placed there (`New`, hidden until now) comes on, with
+// a completion effect; that figure's own scripts carry the relay on. Dropped
+// anywhere else it glides home (DrapItem) and shows its pose and thought again
+// 1 s after the release.
 //
 // The members differ only in their field names and in a few rules (Rule()):
 // the finish sound, the smile of the new figure, the scale of the held pose

@@ -1,7 +1,8 @@
 #pragma once
-// Level 4's things the child carries to the children at the sandpit. Each
-// carries a DrapItem, an ActiveToPlay and a trigger collider; contacts with
-// anything but its target are ignored, and a release elsewhere sends it home.
+// Level 4's things the child carries to the children at the sandpit.
+// Each carries a DrapItem, an ActiveToPlay and a trigger collider; contacts
+// with anything but its target are ignored, and a release elsewhere sends it
+// home.
 //   KeoXocatToiBella: the bucket, twice: to Bella's side (it stays there and
 //     pops; she smiles and asks for the shovel), then to the castle place,
 //     where she turns it out. Target2 counts only after the first drop.

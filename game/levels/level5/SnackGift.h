@@ -1,10 +1,9 @@
 #pragma once
-// Level 5's gifts (each with a DrapItem, an ActiveToPlay, a sprite and a
-// trigger collider): dropped on the child they are for, they stop, tell that
-// child's wish and are gone; dropped on anyone else nothing happens and the
-// DrapItem sends them home. A child is matched by its own object's collider;
-// with both flags set the first check wins (Justin before Bella or Ivy, Bella
-// before Ivy).
+// Level 5's gifts (each with a DrapItem, an ActiveToPlay, a sprite and a trigger collider).
+// Dropped on the child they are for, they stop, tell that child's wish and are
+// gone; dropped on anyone else nothing happens and the DrapItem sends them
+// home. A child is matched by its own object's collider; with both flags set
+// the first check wins (Justin before Bella or Ivy, Bella before Ivy).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

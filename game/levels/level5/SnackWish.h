@@ -1,8 +1,8 @@
 #pragma once
-// Level 5, snack time: the children's wishes, one relay with no manager. Each
-// wish sits on a child (with a BabyControl, an animator, a sound source and the
-// collider its gift is dropped on): it shows the thought bubble, offers the
-// gift (or zooms to where it is made), receives it, lets the child drink or
+// Level 5, snack time: the children's wishes, one relay with no manager.
+// Each wish sits on a child (with a BabyControl, an animator, a sound source
+// and the collider its gift is dropped on): it shows the thought bubble, offers
+// the gift (or zooms to where it is made), receives it, lets the child drink or
 // eat, celebrates (effect, the child's and charcontrol's smiles) and calls the
 // next child's wish directly:
 //   Bella juice -> Ivy juice -> Justin pizza -> Bella pizza -> Ivy fruit ->

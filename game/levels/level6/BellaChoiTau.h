@@ -1,7 +1,7 @@
 #pragma once
-// Level 6, Bella's wish for a train (on Bella, with a BabyControl): her bubble
-// shows, and 2 s later it makes way for the train puzzle. When the train is
-// built she smiles and 2 s later the level's finish popup opens.
+// Level 6, Bella's wish for a train (on Bella, with a BabyControl).
+// Her bubble shows, and 2 s later it makes way for the train puzzle. When the
+// train is built she smiles and 2 s later the level's finish popup opens.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,4 +1,6 @@
 #pragma once
+// CatLaxau: level 6, the cut at one bad spot of the flower, driven by its animation.
+//
 // Level 6, a cutting figure at one bad spot of the flower (with an animation
 // that calls these methods at its key frames, and a sound source): the snip,
 // the bad leaves drifting down one by one and vanishing after their lifetime,

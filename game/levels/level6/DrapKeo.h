@@ -1,4 +1,6 @@
 #pragma once
+// DrapKeo: level 6, the scissors of the flower popup.
+//
 // Level 6, the scissors of the flower popup (with a DrapItem, an ActiveToPlay,
 // a ShowHelpMulti whose first three hints mark the spots, and a trigger
 // collider). Dropped on a bad spot, the spot is cut for good (its collider

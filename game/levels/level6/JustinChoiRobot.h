@@ -1,9 +1,9 @@
 #pragma once
-// Level 6, Justin's wish for a robot (on Justin, with a BabyControl and a
-// "state" animator): his bubble shows and 2 s later the robot puzzle grows
-// (the bubble stays until he gets the robot). The finished robot then wakes
-// to be carried to him; he laughs ("state" 2) and 3 s later calms down
-// ("state" 3) and Bella starts wishing.
+// Level 6, Justin's wish for a robot (on Justin, with a BabyControl and a "state" animator).
+// His bubble shows and 2 s later the robot puzzle grows (the bubble stays until
+// he gets the robot). The finished robot then wakes to be carried to him; he
+// laughs ("state" 2) and 3 s later calms down ("state" 3) and Bella starts
+// wishing.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Level 6, the finished robot (with a DrapItem and a trigger collider): carried
-// to Justin it is celebrated there, Justin laughs, and the robot stays with
-// him, standing at PlaceDone (a toy the child gave does not vanish), inert.
-// Dropped anywhere else it glides home and waits again.
+// Level 6, the finished robot (with a DrapItem and a trigger collider).
+// Carried to Justin it is celebrated there, Justin laughs, and the robot stays
+// with him, standing at PlaceDone (a toy the child gave does not vanish),
+// inert. Dropped anywhere else it glides home and waits again.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

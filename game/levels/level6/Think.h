@@ -1,9 +1,9 @@
 #pragma once
-// Level 6, Ivy's wish (next to her BabyControl): her thought bubble shows when
-// the level starts and 2 s later the wish in it wakes (the opener of the
-// flower popup). When the vase is finished she smiles, the vase stands beside
-// her in the room (VaseInRoom, hidden in the scene; the popup that made it is
-// gone), and 3 s later Justin starts wishing.
+// Level 6, Ivy's wish (next to her BabyControl).
+// Her thought bubble shows when the level starts and 2 s later the wish in it
+// wakes (the opener of the flower popup). When the vase is finished she smiles,
+// the vase stands beside her in the room (VaseInRoom, hidden in the scene; the
+// popup that made it is gone), and 3 s later Justin starts wishing.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

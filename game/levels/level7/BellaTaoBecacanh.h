@@ -1,7 +1,7 @@
 #pragma once
-// Level 7, the aquarium: Bella sets up the fish tank while Ivy and Justin
-// watch. The tools are laid out one by one; Bella wishes for one tool at a time
-// (a thought bubble, then the tool wakes); the tool dragged onto her runs her
+// Level 7, the aquarium: Bella sets up the fish tank while Ivy and Justin watch.
+// The tools are laid out one by one; Bella wishes for one tool at a time (a
+// thought bubble, then the tool wakes); the tool dragged onto her runs her
 // action: cleaning the three stains, placing each decoration, pouring in the
 // fish, feeding it. The feeding ends the level.
 //

@@ -1,8 +1,9 @@
 #pragma once
-// Level 7's tools that the child drags onto Bella. Each carries a DrapItem; when
-// its trigger meets BellaTarget (the trigger collider on Bella) it stops its
-// drag with the hand hint removed, hands itself to the BellaTaoBecacanh on the
-// target's object and destroys itself. A release anywhere else sends it home.
+// Level 7's tools that the child drags onto Bella.
+// Each carries a DrapItem; when its trigger meets BellaTarget (the trigger
+// collider on Bella) it stops its drag with the hand hint removed, hands itself
+// to the BellaTaoBecacanh on the target's object and destroys itself. A release
+// anywhere else sends it home.
 //   ItemTaoBeCacanh: the cleaning tool (isClean) or a decoration.
 //   KeoBeca: the fish in its bowl. KeoThucanchoca: the fish food.
 #include "engine/core/Component.h"

@@ -1,4 +1,6 @@
 #pragma once
+// Caynon: level 8's sapling, a garden tool that plants one at each place.
+//
 // Level 8's sapling: dragged onto a place, the planted sapling there
 // (CaynonNew[i]) appears and the tool is home again at once; 1 s later the
 // place is celebrated.

@@ -1,12 +1,13 @@
 #pragma once
-// Level 8's shovels. DrapXeng sits on the blade, a child of the shovel
-// (Parent, with DrapItem, ShowHelpMulti and ActiveToPlay). When the blade meets
-// a hole that this shovel's kind has not done, the shovel vanishes and the
-// hole's XengEff digs (Xucdat) or fills (Lapdat) it in four shovelfuls; the
-// XengEff then calls DoneStepXucdat / DoneStepLapdat, and the shovel comes back
-// home for the next hole, or leaves after the last. The blade is part of the
-// shovel's drawing: a press on it lifts the shovel (its own trigger would
-// otherwise take the press, being in front of the shovel's touch area).
+// Level 8's shovels.
+// DrapXeng sits on the blade, a child of the shovel (Parent, with DrapItem,
+// ShowHelpMulti and ActiveToPlay). When the blade meets a hole that this
+// shovel's kind has not done, the shovel vanishes and the hole's XengEff digs
+// (Xucdat) or fills (Lapdat) it in four shovelfuls; the XengEff then calls
+// DoneStepXucdat / DoneStepLapdat, and the shovel comes back home for the next
+// hole, or leaves after the last. The blade is part of the shovel's drawing: a
+// press on it lifts the shovel (its own trigger would otherwise take the press,
+// being in front of the shovel's touch area).
 #include <vector>
 
 #include "engine/core/Component.h"

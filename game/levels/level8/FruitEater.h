@@ -1,12 +1,13 @@
 #pragma once
-// Level 8's fruit turns. Each child (Bella, Justin, Ivy) wishes for a fruit
-// kind drawn at random among the thought bubbles still there (an eaten kind's
-// bubble is destroyed, so a kind never comes back for that child); 1 s later
-// every fruit with that kind's tag wakes, aimed at this child's mouth. Eating
-// takes 2 s; then the turn passes: Bella -> Justin (while her wishes are at
-// most Justin's maxthink, else Bella again) -> Ivy -> Bella. When Bella's
-// wishes reach her maxthink she is full (animator "state" 2, sad mouth) and the
-// level finishes 1.5 s later. Each child carries a BabyControl and an animator.
+// Level 8's fruit turns.
+// Each child (Bella, Justin, Ivy) wishes for a fruit kind drawn at random among
+// the thought bubbles still there (an eaten kind's bubble is destroyed, so a
+// kind never comes back for that child); 1 s later every fruit with that kind's
+// tag wakes, aimed at this child's mouth. Eating takes 2 s; then the turn
+// passes: Bella -> Justin (while her wishes are at most Justin's maxthink, else
+// Bella again) -> Ivy -> Bella. When Bella's wishes reach her maxthink she is
+// full (animator "state" 2, sad mouth) and the level finishes 1.5 s later. Each
+// child carries a BabyControl and an animator.
 #include <string>
 #include <vector>
 

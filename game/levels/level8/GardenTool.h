@@ -1,8 +1,9 @@
 #pragma once
-// What every garden tool shares: its places (Targets, with one done flag each),
-// the watchers who may smile, and the celebration at the end of each place.
-// A place is done once; its flag is set on contact. The tool object carries a
-// DrapItem, an ActiveToPlay and a ShowHelpMulti whose HelpEnds[i] marks place i.
+// What every garden tool shares.
+// Its places (Targets, with one done flag each), the watchers who may smile,
+// and the celebration at the end of each place. A place is done once; its flag
+// is set on contact. The tool object carries a DrapItem, an ActiveToPlay and a
+// ShowHelpMulti whose HelpEnds[i] marks place i.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

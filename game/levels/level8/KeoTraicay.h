@@ -1,8 +1,7 @@
 #pragma once
-// Level 8: a fruit on a grown tree (with a DrapItem, an ActiveToPlay, a trigger
-// collider and its kind's tag). The child whose wish woke it is set by
-// SetTarget; dropped on that child's mouth it is eaten, anywhere else it goes
-// home (DrapItem).
+// Level 8: a fruit on a grown tree (with a DrapItem, an ActiveToPlay, a trigger collider and its kind's tag).
+// The child whose wish woke it is set by SetTarget; dropped on that child's
+// mouth it is eaten, anywhere else it goes home (DrapItem).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,4 +1,6 @@
 #pragma once
+// Lv8Manager: level 8's garden, its tools brought in one at a time.
+//
 // Level 8, the garden: the tools come onto the screen one at a time (digging
 // shovel, seed bag, sapling, filling shovel, watering can, in the order of
 // ItemsInScreen); each is used on every place; after the watering the three

@@ -1,4 +1,6 @@
 #pragma once
+// TuiHatgiong: level 8's seed bag, a garden tool that pours seeds at each place.
+//
 // Level 8's seed bag: dragged onto a place, it stands at that place's
 // TransformTargets entry and pours (animator "state" 2) for 3 s, then goes home
 // upright ("state" 1), leaving the seeds it poured lying in that place's hole

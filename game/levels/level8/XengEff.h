@@ -1,9 +1,9 @@
 #pragma once
-// Level 8: the digging and filling at one hole, shared by both shovels. Its
-// animator plays "state" 1 (digging) or 2 (filling); the clips call the steps
-// by name at each shovelful: the hole (Hodat) and the heap of soil (Dat) grow
-// while digging and shrink while filling, by a quarter each; after the fourth
-// shovelful the shovel's DrapXeng is told and this object switches off.
+// Level 8: the digging and filling at one hole, shared by both shovels.
+// Its animator plays "state" 1 (digging) or 2 (filling); the clips call the
+// steps by name at each shovelful: the hole (Hodat) and the heap of soil (Dat)
+// grow while digging and shrink while filling, by a quarter each; after the
+// fourth shovelful the shovel's DrapXeng is told and this object switches off.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,4 +1,6 @@
 #pragma once
+// KeoBellaToinhaVesinh: level 9's toilet step, Bella dragged onto the toilet.
+//
 // Level 9, the toilet: Bella walks in, the child drags her onto the toilet, her
 // hand reaches for paper twice, then Bella moves to the washbasin. The roll
 // stays on its holder when the paper is done, resting (no touch).

@@ -1,7 +1,7 @@
 #pragma once
-// Level 9, the toilet paper roll: dragged to the reaching hand, it hands over a
-// piece (the first piece on the first delivery, the second on every later one)
-// and is back home at once.
+// Level 9, the toilet paper roll.
+// Dragged to the reaching hand, it hands over a piece (the first piece on the
+// first delivery, the second on every later one) and is back home at once.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Level 9, the hand dryer and the end of the level: Open (called by name from
-// the scene) blows warm air for 6 s; 2 s later Bella smiles back in the room,
-// and 2 s after that the finish popup opens. The dryer's hum loops under the
-// sound setting, like every effect.
+// Level 9, the hand dryer and the end of the level.
+// Open (called by name from the scene) blows warm air for 6 s; 2 s later Bella
+// smiles back in the room, and 2 s after that the finish popup opens. The
+// dryer's hum loops under the sound setting, like every effect.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Level 9, the washbasin icon: tapping it (Show, called by name from the scene)
-// swaps the toilet group for the washbasin close-up, and the icon goes.
+// Level 9, the washbasin icon.
+// Tapping it (Show, called by name from the scene) swaps the toilet group for
+// the washbasin close-up, and the icon goes.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"

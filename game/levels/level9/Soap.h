@@ -1,4 +1,6 @@
 #pragma once
+// Soap: level 9's soap, rubbed on each hand until both are lathered.
+//
 // Level 9, the soap: rubbed on a hand for more than 1 s it lathers that hand;
 // once both hands are lathered and each has had 3 s, the soap glides home 2 s
 // later, the tap wakes again and this script removes itself. Rubbing time only

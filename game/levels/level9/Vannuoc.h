@@ -1,9 +1,10 @@
 #pragma once
-// Level 9, the tap. The first press wets the hands (6 s of water, then the
-// soap); the second rinses them (the lather goes after 4 s, the water after 6 s,
-// then the dryer). Its collider is off from a press until the soap step
-// switches it on again. Reacts even while the game clock is 0. The running
-// water loops under the sound setting, like every effect.
+// Level 9, the tap.
+// The first press wets the hands (6 s of water, then the soap); the second
+// rinses them (the lather goes after 4 s, the water after 6 s, then the dryer).
+// Its collider is off from a press until the soap step switches it on again.
+// Reacts even while the game clock is 0. The running water loops under the
+// sound setting, like every effect.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The page turner of the development contact sheet (scene "Gallery"): exactly
-// one page is active at a time, together with the caption of the same index
-// (a page may have none). Turning past either end wraps around.
+// The page turner of the development contact sheet (scene "Gallery").
+// Exactly one page is active at a time, together with the caption of the same
+// index (a page may have none). Turning past either end wraps around.
 #include <vector>
 
 #include "engine/core/Component.h"
