@@ -120,6 +120,14 @@ TEST_F(Level4, PlaysTheRelayAndTheSandcastleToTheFinishPopup) {
   // 2. Ivy wishes for a swing 2 s after Justin's ride starts.
   EXPECT_NEAR(Wish(g + "IvyStart", g + "IvyStart/ThinkXichdu", "Ivy (swing)", 3) - onHorse, 2.0, kTol);
   ExpectHintTo(g + "IvyStart", g + "SwingIvy/Seat");
+  // Both swings hang side by side: the hand's trip ends on Ivy's seat, not
+  // nearer the other one.
+  for (const char* who : {"IvyStart", "BellaStart"}) {
+    const engine::Vec2 end = Get(g + who + "/HintDrag").GetComponent<game::DragHint>()->TripEnd();
+    const engine::Vec2 own = Get(g + (who[0] == 'I' ? "SwingIvy" : "SwingBella") + "/Seat").Position();
+    const engine::Vec2 other = Get(g + (who[0] == 'I' ? "SwingBella" : "SwingIvy") + "/Seat").Position();
+    EXPECT_LT((end - own).Length(), (end - other).Length() - 0.5f) << who << "'s hand ends between the swings";
+  }
   const double ivySwings = Carry(g + "IvyStart", g + "SwingIvy/Seat", "Ivy swings", [&] { return On(g + "SwingIvy/IvySwing"); });
   EXPECT_EQ(state("SwingIvy"), 1);
 
