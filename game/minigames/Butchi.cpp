@@ -1,5 +1,7 @@
 #include "game/minigames/Butchi.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/BabyControl.h"
@@ -14,23 +16,44 @@ namespace game {
 
 void Butchi::Start() { DoneActions.assign(TargetsDraw.size(), false); }
 
+int Butchi::AreaIndex(const engine::Collider2D& c) const {
+  for (std::size_t i = 0; i < TargetsDraw.size() && i < DoneActions.size(); ++i)
+    if (TargetsDraw[i].Get() == &c) return static_cast<int>(i);
+  return -1;
+}
+
+void Butchi::Meet(int area) {
+  if (area < 0 || DoneActions[area]) return;
+  if (std::find(onAreas.begin(), onAreas.end(), area) == onAreas.end()) onAreas.push_back(area);
+}
+
+void Butchi::Leave(int area) { std::erase(onAreas, area); }
+
+void Butchi::OnTriggerEnter2D(engine::Collider2D& other) { Meet(AreaIndex(other)); }
+
+void Butchi::OnTriggerExit2D(engine::Collider2D& other) { Leave(AreaIndex(other)); }
+
 void Butchi::OnTriggerStay2D(engine::Collider2D& other) {
-  for (std::size_t i = 0; i < TargetsDraw.size() && i < DoneActions.size(); ++i) {
-    if (TargetsDraw[i].Get() != &other) continue;
-    auto* sprite = other.Object().GetComponent<engine::SpriteRenderer>();
-    if (!sprite) continue;
-    const float before = sprite->color.a;
-    sprite->color.a = before + kAlphaPerStep;
-    if (auto* strokes = other.Object().GetComponentInChildren<ColourStrokes>()) {
-      strokes->Rub(Object().Position());
-      TakeColour(strokes->crayonColour);
-    }
-    if (before >= 1.f) {
-      DoneActions[i] = true;
-      other.SetEnabled(false);
-      if (auto* p = popupVetranh.Get()) p->DoneStepIndex(static_cast<int>(i));
-      CheckAllColoured();
-    }
+  const int i = AreaIndex(other);
+  if (i < 0 || DoneActions[i]) return;
+  Meet(i);  // a contact that began before the tip was listening
+  // One area at a time, the first the tip met, until it leaves or is coloured:
+  // on a border the crayon's colour is the one going on, never its neighbour's.
+  if (onAreas.front() != i) return;
+  auto* sprite = other.Object().GetComponent<engine::SpriteRenderer>();
+  if (!sprite) return;
+  const float before = sprite->color.a;
+  sprite->color.a = before + kAlphaPerStep;
+  if (auto* strokes = other.Object().GetComponentInChildren<ColourStrokes>()) {
+    strokes->Rub(Object().Position());
+    TakeColour(strokes->crayonColour);
+  }
+  if (before >= 1.f) {
+    DoneActions[i] = true;
+    Leave(i);
+    other.SetEnabled(false);
+    if (auto* p = popupVetranh.Get()) p->DoneStepIndex(i);
+    CheckAllColoured();
   }
 }
 

@@ -19,6 +19,10 @@ void SetActiveIfSet(const engine::ObjectRef& o, bool on) {
   if (auto* g = o.Get()) g->SetActive(on);
 }
 
+void SetActiveIfSet(const std::vector<engine::ObjectRef>& all, bool on) {
+  for (const auto& o : all) SetActiveIfSet(o, on);
+}
+
 // An RGB copy: the photo has no holes where the scene had none drawn.
 std::shared_ptr<engine::Texture> OpaqueCopy(const engine::Texture& from) {
   auto out = engine::Texture::FromPixels(from.Width(), from.Height(), from.Rgba().data());
@@ -40,7 +44,7 @@ void Capture::CaptureScreen() {
   if (auto* render = GetWorld().GetSystem<engine::RenderSystem>(); render && cam)
     render->RenderToTexture(*pixels, *cam);
   screenShot = OpaqueCopy(*pixels);
-  SetActiveIfSet(subject, false);
+  SetActiveIfSet(subjects, false);
   if (auto* picture = imgKhunghinh.Get()) {
     picture->sprite = engine::Sprite::Of(screenShot);
     picture->size = {screenShot->Width() / kPhotoPixelsPerUnit, screenShot->Height() / kPhotoPixelsPerUnit};
@@ -59,7 +63,7 @@ void Capture::save() {
     if (auto* finish = finishsc.Get()) finish->Finish();
   }
   SetActiveIfSet(Khunghinh, false);
-  SetActiveIfSet(subject, true);
+  SetActiveIfSet(subjects, true);
 }
 
 void Capture::Reflect(engine::TypeBuilder<Capture>& t) {
@@ -70,7 +74,7 @@ void Capture::Reflect(engine::TypeBuilder<Capture>& t) {
   t.Field("finishsc", &Capture::finishsc);
   t.Field("GrBT1", &Capture::GrBT1);
   t.Field("GrBT2", &Capture::GrBT2);
-  t.Field("subject", &Capture::subject);
+  t.Field("subjects", &Capture::subjects);
   t.Field("IsShow", &Capture::IsShow);
   t.Method("CaptureScreen", &Capture::CaptureScreen);
   t.Method("save", &Capture::save);
@@ -93,7 +97,7 @@ void CloseCapture::CloseCap() {
   if (GamePaused(*this)) return;
   SetActiveIfSet(gr_button1, true);
   SetActiveIfSet(gr_button2, true);
-  SetActiveIfSet(subject, true);
+  SetActiveIfSet(subjects, true);
   SetActiveIfSet(gr, false);
 }
 
@@ -101,7 +105,7 @@ void CloseCapture::Reflect(engine::TypeBuilder<CloseCapture>& t) {
   t.Field("gr", &CloseCapture::gr);
   t.Field("gr_button1", &CloseCapture::gr_button1);
   t.Field("gr_button2", &CloseCapture::gr_button2);
-  t.Field("subject", &CloseCapture::subject);
+  t.Field("subjects", &CloseCapture::subjects);
   t.Method("RunAniClose", &CloseCapture::RunAniClose);
   t.Method("CloseCap", &CloseCapture::CloseCap);
 }

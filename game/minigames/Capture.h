@@ -5,10 +5,12 @@
 // camera into an off-screen image and shows it in the picture frame; saving
 // plays the camera sound and opens the finish popup (the first time only).
 // The picture lives in memory only, as the frame's sprite: nothing is
-// written to storage. While the picture shows, `subject` (what the photo is
-// of) is hidden, so the child sees the character once, in the photo, and not
-// again around the frame; it is back when the frame closes or the photo is kept.
+// written to storage. While the picture shows, `subjects` (what the photo is
+// of: the character, her bag) are hidden, so the child sees them once, in the
+// photo, and not again around the frame; they are back when the frame closes
+// or the photo is kept.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,7 +35,7 @@ class Capture : public engine::Component {
   engine::ObjectRef Khunghinh;                       // the frame; has a "state" animator
   engine::Ref<FinishScreen> finishsc;
   engine::ObjectRef GrBT1, GrBT2;                    // buttons hidden while the photo shows
-  engine::ObjectRef subject;                         // hidden while the photo shows
+  std::vector<engine::ObjectRef> subjects;           // hidden while the photo shows
   std::shared_ptr<engine::Texture> screenShot;       // the last photo
   bool IsShow = false;                               // the finish popup has been opened
 
@@ -57,7 +59,7 @@ class CloseCapture : public engine::Component {
  public:
   engine::ObjectRef gr;  // the frame
   engine::ObjectRef gr_button1, gr_button2;
-  engine::ObjectRef subject;  // shown again with the buttons
+  std::vector<engine::ObjectRef> subjects;  // shown again with the buttons
   void RunAniClose();
   void CloseCap();
   static void Reflect(engine::TypeBuilder<CloseCapture>& t);

@@ -271,6 +271,7 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   EXPECT_TRUE(frame->ActiveSelf());
   EXPECT_FALSE(gui->ActiveSelf());
   EXPECT_FALSE(Obj("Room/Figure")->ActiveSelf()) << "she shows once, in the photo";
+  EXPECT_FALSE(Obj("Room/BagPacked")->ActiveSelf()) << "and so does her bag";
   auto* photo = Obj("Photo")->GetComponent<game::Capture>();
   ASSERT_NE(photo->screenShot, nullptr);
   EXPECT_EQ(photo->screenShot->Width(), 500);
@@ -279,6 +280,7 @@ TEST_F(Level1, PlaysFromTheLevelSelectScreenToTheFinishPopup) {
   Press(Obj("Khunghinh/Save"));
   EXPECT_FALSE(frame->ActiveSelf());
   EXPECT_TRUE(Obj("Room/Figure")->ActiveSelf());
+  EXPECT_TRUE(Obj("Room/BagPacked")->ActiveSelf());
   Until([&] { return Obj("Level/Canvas/PopupFinish")->ActiveSelf(); }, 4, "the finish popup");
   game.RunSeconds(1);
   EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();

@@ -2,6 +2,9 @@
 // Molly's speech and the walk to the desks, the picture puzzle (a wrong slot
 // refused, closed early and reopened), the drawing coloured to completion, the
 // paper planes folded and thrown, and every plane put in the bin.
+#include <array>
+#include <optional>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -99,11 +102,33 @@ TEST_F(Level3, PlaysTheClassroomToTheFinishPopup) {
   auto& crayon = Get(C + "Crayon");
   const engine::Vec2 tip = Get(C + "Crayon/Tip").Position() - crayon.Position();
   Press(crayon);
+  // The tip held on the eaves, touching the roof and the walls at once: one
+  // of them colours, the one whose colour the crayon shows, never both.
+  auto* roofArea = Get(C + "Roof").GetComponent<engine::Collider2D>();
+  auto* wallArea = Get(C + "Wall").GetComponent<engine::Collider2D>();
+  const float reach = 0.1f;  // inside the tip's own radius (0.15)
+  std::optional<engine::Vec2> eaves;
+  const engine::Rect wb = wallArea->Bounds();
+  for (float y = wb.y; y <= wb.y + wb.h + 0.5f && !eaves; y += 0.02f)
+    for (float x = wb.x; x <= wb.x + wb.w && !eaves; x += 0.02f)
+      if (roofArea->OverlapPoint({x, y + reach}) && wallArea->OverlapPoint({x, y - reach})) eaves = engine::Vec2{x, y};
+  ASSERT_TRUE(eaves) << "the roof's and the walls' areas meet";
+  MoveTo(*eaves - tip);
+  Hold(0.3f);
+  const float roofAlpha = Get(C + "Roof").GetComponent<engine::SpriteRenderer>()->color.a;
+  const float wallAlpha = Get(C + "Wall").GetComponent<engine::SpriteRenderer>()->color.a;
+  EXPECT_TRUE((roofAlpha > 0) != (wallAlpha > 0)) << "roof " << roofAlpha << ", walls " << wallAlpha;
+  const std::string eavesArea = roofAlpha > 0 ? "Roof" : "Wall";
+  const engine::Color held = crayon.GetComponent<engine::SpriteRenderer>()->color;
+  const engine::Color going = Get(C + eavesArea + "/Strokes").GetComponent<game::ColourStrokes>()->crayonColour;
+  EXPECT_EQ((std::array{held.r, held.g, held.b}), (std::array{going.r, going.g, going.b})) << eavesArea;
   for (const char* area : {"Sun", "Roof", "Wall"}) {
     auto& a = Get(C + area);
     auto* sprite = a.GetComponent<engine::SpriteRenderer>();
     auto* collider = a.GetComponent<engine::Collider2D>();
-    EXPECT_EQ(sprite->color.a, 0.f) << area << " starts transparent";
+    if (area != eavesArea) {
+      EXPECT_EQ(sprite->color.a, 0.f) << area << " starts transparent";
+    }
     const engine::Rect b = collider->Bounds();
     const engine::Vec2 centre{b.x + b.w / 2, b.y + b.h / 2};
     auto* marks = Get(C + area + "/Strokes").GetComponent<game::ColourStrokes>();
