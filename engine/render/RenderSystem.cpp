@@ -251,6 +251,11 @@ Vec2 RenderSystem::WorldToScreen(Vec2 p) const { return MainView().WorldToScreen
 
 Vec2 RenderSystem::ScreenToWorld(Vec2 s) const { return MainView().ScreenToWorld(s, ScreenSize()); }
 
+const UiLayout& RenderSystem::Ui() const {
+  ui.Build(world, Viewport(), ScreenSize());
+  return ui;
+}
+
 bool RenderSystem::Pointer(PointerPhase phase, Vec2 screen) {
   // Laid out afresh: objects may have gone since the last frame was drawn.
   ui.Build(world, Viewport(), ScreenSize());

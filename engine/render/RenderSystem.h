@@ -59,7 +59,9 @@ class RenderSystem : public System {
   Vec2 ScreenToWorld(Vec2 screen) const;
 
   SortingLayers& Layers() { return layers; }
-  const UiLayout& Ui() const { return ui; }
+  // The UI laid out for the world as it is now. Laid out afresh on each call:
+  // the last frame's layout may point at objects a scene load has destroyed.
+  const UiLayout& Ui() const;
 
   // Pointer in output pixels; true when the UI takes it (world colliders must
   // then not see it).
@@ -120,7 +122,7 @@ class RenderSystem : public System {
   struct SDL_Surface* surface = nullptr;  // the off-screen target
   SortingLayers layers;
   std::vector<std::string> declaredLayers;
-  UiLayout ui;
+  mutable UiLayout ui;  // a cache of the world's UI, rebuilt before each use
   bool captureNext = false;
   bool drawing = true;
   std::shared_ptr<Texture> captured;

@@ -252,5 +252,18 @@ TEST_F(Ui, DrawsAboveTheWorldWithTextInItsColour) {
   EXPECT_EQ(outsideText, 0);
 }
 
+// Game code asks the layout what covers the screen between frames; a layout
+// kept from the last drawn frame would still list (and point at) the objects
+// a scene unload has just destroyed.
+TEST_F(Ui, TheLayoutAskedForAfterAnUnloadListsOnlyWhatIsLeft) {
+  auto* dim = Element("Dim", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 600});
+  dim->AddComponent<engine::UIImage>();
+  Draw();
+  ASSERT_FALSE(render->Ui().Nodes().empty());
+  world->UnloadSceneObjects();
+  EXPECT_TRUE(render->Ui().Nodes().empty());
+  EXPECT_TRUE(render->Ui().Canvases().empty());
+}
+
 }  // namespace
 }  // namespace rendertest
