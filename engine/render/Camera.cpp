@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 
@@ -9,14 +10,16 @@ namespace {
 Vec2 screenSize{1000, 600};
 }
 
+// In whole pixels: a view edge inside a pixel would leave that pixel to
+// neither the view's pictures (the software renderer cuts them short) nor the bar.
 Rect OrthoView::Viewport(Vec2 screen) const {
   if (screen.x <= 0 || screen.y <= 0 || aspect <= 0) return {0, 0, screen.x, screen.y};
   if (screen.x / screen.y > aspect) {
-    float w = screen.y * aspect;
-    return {(screen.x - w) / 2, 0, w, screen.y};
+    float w = std::min(screen.x, std::round(screen.y * aspect));
+    return {std::floor((screen.x - w) / 2), 0, w, screen.y};
   }
-  float h = screen.x / aspect;
-  return {0, (screen.y - h) / 2, screen.x, h};
+  float h = std::min(screen.y, std::round(screen.x / aspect));
+  return {0, std::floor((screen.y - h) / 2), screen.x, h};
 }
 
 Vec2 OrthoView::ScreenToWorld(Vec2 px, Vec2 screen) const {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEmitter.h"
@@ -298,7 +299,7 @@ void RenderSystem::LateUpdate(float dt) {
 }
 
 void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, const Texture* exclude,
-                             bool backgroundDrawn, bool hidden) {
+                             bool backgroundDrawn, bool hidden, bool bars) {
   std::vector<WorldItem> items;
   Drawables kinds;
   for (GameObject* root : world.Roots()) Collect(*root, kinds, layers, items);
@@ -327,6 +328,8 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
   }
   SetClip(renderer, vp);
   backdrop = {};
+  // Each sprite's copy as drawn, for the bars' pass to draw the same pixels.
+  std::vector<Texture::Sized> drawn(bars ? items.size() : 0);
   for (std::size_t i = first; i < items.size(); ++i) {
     const WorldItem& it = items[i];
     if (SpriteRenderer* s = it.sprite) {
@@ -344,6 +347,7 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
         DrawQuad(renderer, gpu, p.at, p.w, p.h, s->pivot, o.Rotation(), p.mirrorX, p.mirrorY, s->color,
                  lookSteady && !exclude ? &looks : nullptr, s, frame);
         ++stats.draws;
+        if (bars) drawn[i] = gpu;
       }
       // The backmost picture that covers the whole view is the scene's
       // background: the bars beside the view continue its edges.
@@ -362,6 +366,34 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
                  false, false, Color::Lerp(e->startColor, e->endColor, t));
         ++stats.draws;
       }
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (!bars) return;
+  FillBars(vp);
+  if (hidden) return;
+  // A sprite that crosses the view's edge goes on into the bar beside it, as
+  // it would on a screen that wide; one wholly outside the view (waiting to
+  // come in) stays unseen.
+  for (Rect bar : Bars(vp)) {
+    SetClip(renderer, bar);
+    for (std::size_t i = first; i < items.size(); ++i) {
+      SpriteRenderer* s = items[i].sprite;
+      if (!s || !drawn[i].texture) continue;
+      GameObject& o = s->Object();
+      Placement p = Place(*s, vt);
+      Rect box = p.rect;
+      if (!Unturned(o.Rotation())) {
+        // Turned: the circle its corners sweep, a bound that is never short.
+        float dx = std::max(p.at.x - p.rect.x, p.rect.x + p.rect.w - p.at.x);
+        float dy = std::max(p.at.y - p.rect.y, p.rect.y + p.rect.h - p.at.y);
+        float radius = std::hypot(dx, dy);
+        box = {p.at.x - radius, p.at.y - radius, 2 * radius, 2 * radius};
+      }
+      if (Intersect(box, vp).w <= 0 || Intersect(box, vp).h <= 0) continue;
+      if (Intersect(box, bar).w <= 0 || Intersect(box, bar).h <= 0) continue;
+      DrawQuad(renderer, drawn[i], p.at, p.w, p.h, s->pivot, o.Rotation(), p.mirrorX, p.mirrorY, s->color);
+      ++stats.draws;
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -394,41 +426,62 @@ Rect RenderSystem::ImageRect(const UiNode& n, const Texture* tex) const {
           tex->Height() * k};
 }
 
+// The strips of output beside the view (none when the view fills it); the
+// view lies on whole pixels.
+std::vector<Rect> RenderSystem::Bars(Rect vp) const {
+  const float outW = static_cast<float>(OutputWidth()), outH = static_cast<float>(OutputHeight());
+  const float left = vp.x, right = vp.x + vp.w, top = vp.y, bottom = vp.y + vp.h;
+  std::vector<Rect> bars;
+  for (Rect r : {Rect{0, 0, left, outH}, Rect{right, 0, outW - right, outH}, Rect{left, 0, right - left, top},
+                 Rect{left, bottom, right - left, outH - bottom}})
+    if (r.w >= 1 && r.h >= 1) bars.push_back(r);
+  return bars;
+}
+
 // A screen of another shape than the view: the bars beside it carry on the
-// scene's background, its outermost pixel rows and columns drawn out to the
-// screen's edges (a floor stays a floor, a sky a sky), over the camera's colour.
+// scene's background, over the camera's colour. Where the picture reaches past
+// the view (a zoomed scene), its own pixels; beyond its edges, its mirror
+// image, so tiles, dots, stripes and floors go on as they are instead of
+// smearing into streaks.
 void RenderSystem::FillBars(Rect vp) {
   if (!backdrop.texture.texture) return;
-  const float outW = static_cast<float>(OutputWidth()), outH = static_cast<float>(OutputHeight());
   const Texture::Sized& t = backdrop.texture;
   const Rect& r = backdrop.rect;
   Tint(t.texture, backdrop.color);
-  auto strip = [&](SDL_Rect src, SDL_FRect dst) {
-    if (dst.w <= 0 || dst.h <= 0) return;
-    int flip = (backdrop.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (backdrop.mirrorY ? SDL_FLIP_VERTICAL : 0);
+  // A picture's outermost pixels are often its soft, anti-aliased border: the
+  // mirror images leave out this many on the side that meets the picture, so
+  // the seam is not a doubled line.
+  constexpr int kSeam = 2;
+  const float perX = r.w / t.width, perY = r.h / t.height;  // output pixels a texel
+  // The picture (side 0) or its mirror image on a side (-1 before, +1 after) of each axis.
+  auto copy = [&](Rect bar, int sideX, int sideY) {
+    SDL_Rect src{0, 0, t.width, t.height};
+    Rect at = r;
+    auto trim = [&](int side, bool mirrored, int& srcAt, int& srcLen, float& dstAt, float& dstLen, float per) {
+      if (side == 0) return;
+      const int seam = srcLen >= 32 * kSeam ? kSeam : 0;  // a tiny picture has no soft border to spare
+      srcLen -= seam;
+      // Leave out the texels that meet the picture: its first ones for a copy before it, unless mirrored.
+      if ((side > 0) == mirrored) srcAt += seam;
+      dstLen -= seam * per;
+      dstAt += side < 0 ? -dstLen : dstLen + seam * per;
+    };
+    trim(sideX, backdrop.mirrorX, src.x, src.w, at.x, at.w, perX);
+    trim(sideY, backdrop.mirrorY, src.y, src.h, at.y, at.h, perY);
+    if (Intersect(at, bar).w <= 0 || Intersect(at, bar).h <= 0) return;
+    SDL_FRect dst{at.x, at.y, at.w, at.h};
+    int flip = ((sideX != 0) != backdrop.mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
+               ((sideY != 0) != backdrop.mirrorY ? SDL_FLIP_VERTICAL : 0);
     if (flip) SDL_RenderCopyExF(renderer, t.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     else SDL_RenderCopyF(renderer, t.texture, &src, &dst);
+    ++stats.draws;
   };
-  // Pixels of the picture at the view's edges (the picture may reach past them).
-  auto column = [&](float screenX) {
-    int x = static_cast<int>((screenX - r.x) / r.w * t.width);
-    x = std::clamp(x, 0, t.width - 1);
-    return backdrop.mirrorX ? t.width - 1 - x : x;
-  };
-  auto row = [&](float screenY) {
-    int y = static_cast<int>((screenY - r.y) / r.h * t.height);
-    y = std::clamp(y, 0, t.height - 1);
-    return backdrop.mirrorY ? t.height - 1 - y : y;
-  };
-  int top = row(vp.y), bottom = row(vp.y + vp.h - 1), left = column(vp.x), right = column(vp.x + vp.w - 1);
-  int srcY = std::min(top, bottom), srcH = std::abs(bottom - top) + 1;
-  int srcX = std::min(left, right), srcW = std::abs(right - left) + 1;
-  // Left and right bars: the edge columns, as tall as the view.
-  strip({left, srcY, 1, srcH}, {0, vp.y, vp.x, vp.h});
-  strip({right, srcY, 1, srcH}, {vp.x + vp.w, vp.y, outW - vp.x - vp.w, vp.h});
-  // Top and bottom bars: the edge rows, as wide as the view.
-  strip({srcX, top, srcW, 1}, {vp.x, 0, vp.w, vp.y});
-  strip({srcX, bottom, srcW, 1}, {vp.x, vp.y + vp.h, vp.w, outH - vp.y - vp.h});
+  for (Rect bar : Bars(vp)) {
+    SetClip(renderer, bar);
+    // Only the copies that reach into this bar are drawn; the clip cuts the rest.
+    for (auto [sideX, sideY] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) copy(bar, sideX, sideY);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 int RenderSystem::UiCover(Rect area) const {
@@ -532,8 +585,7 @@ void RenderSystem::Render() {
   const bool barsHidden = fills || (uiCover >= 0 && UiCover(output) == uiCover);
   SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
   SDL_RenderClear(renderer);
-  if (uiCover < 0 || !barsHidden) DrawWorld(MainView(), background, vp, nullptr, fills, uiCover >= 0);
-  if (!barsHidden) FillBars(vp);
+  if (uiCover < 0 || !barsHidden) DrawWorld(MainView(), background, vp, nullptr, fills, uiCover >= 0, !barsHidden);
   DrawUi(uiCover);
   stats.looksMade = static_cast<int>(looks.Made() - looksBefore);
   if (captureNext) {

@@ -99,13 +99,15 @@ class RenderSystem : public System {
 
  private:
   // hidden: the UI covers the view; only the backdrop for the bars is found.
+  // bars: the output beside the view is filled too (the main view only).
   void DrawWorld(const OrthoView& view, Color background, Rect viewport, const Texture* exclude,
-                 bool backgroundDrawn = false, bool hidden = false);
+                 bool backgroundDrawn = false, bool hidden = false, bool bars = false);
   Vec2 ScreenSize() const;
   // The frontmost UI node whose opaque image covers `area` wholly (-1: none).
   int UiCover(Rect area) const;
   void DrawUi(int from);
   void FillBars(Rect viewport);
+  std::vector<Rect> Bars(Rect viewport) const;
   Rect ImageRect(const UiNode& node, const Texture* texture) const;
   // The renderer copy of `texture` for `drawer` (a sprite or UI image) drawn
   // at w x h output pixels this frame.

@@ -23,7 +23,7 @@ struct Shape {
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 const Shape kShapes[] = {
-    {"Tablet4by3", 1024, 768, {0, 76.8f, 1024, 614.4f}},
+    {"Tablet4by3", 1024, 768, {0, 77, 1024, 614}},  // whole pixels
     {"Wide16by9", 1920, 1080, {60, 0, 1800, 1080}},
     {"Phone20by9", 2400, 1080, {300, 0, 1800, 1080}},
 };
@@ -72,6 +72,64 @@ TEST_P(ScreenShape, FullCanvasImagesCoverTheBarsAndCornerButtonsStayInTheView) {
   const auto& bare = Draw();
   for (Vec2 p : BarPoints()) EXPECT_FALSE(render->UiBlocks(p));
   EXPECT_TRUE(Near(At(bare, static_cast<int>(home.x), static_cast<int>(home.y)), {255, 0, 0, 255}));
+}
+
+// The bars carry on the scene's background picture as its mirror image (a
+// band along the picture's edges shows next to the view's edge, the picture's
+// inside further out), never black; a sprite that crosses the view's edge
+// goes on into the bar, one wholly outside the view stays unseen; the view
+// itself shows whole, its corners where they belong.
+TEST_P(ScreenShape, BarsMirrorTheBackdropAndShowOnlyWhatCrossesTheViewsEdge) {
+  const Shape& s = GetParam();
+  // 10 x 6 units at 20 texels a unit: a green band 0.5 units wide along every edge, red inside.
+  auto picture = std::make_shared<engine::Texture>(200, 120);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      bool band = x < 10 || x >= 190 || y < 10 || y >= 110;
+      picture->SetPixel(x, y, band ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1});
+    }
+  auto* back = AddSprite("Back", {1, 1, 1, 1}, {}, "BG");
+  back->sprite = engine::Sprite::Of(picture);
+  back->size = {10, 6};
+  const bool sideBars = s.view.x > 0;
+  // One sprite across the view's edge, one just outside it, by the bars' side.
+  Vec2 across = sideBars ? Vec2{-5, 0} : Vec2{0, 3}, outside = sideBars ? Vec2{-5.6f, 2} : Vec2{3, 3.3f};
+  AddSprite("Across", {1, 1, 1, 1}, across)->size = {0.6f, 0.6f};
+  AddSprite("Outside", {0, 0, 1, 1}, outside)->size = {0.2f, 0.2f};
+  const auto& frame = Draw();
+  const float k = s.view.h / 6;  // output pixels a unit
+  auto px = [&](Vec2 world) {
+    return At(frame, static_cast<int>(s.view.x + s.view.w / 2 + world.x * k),
+              static_cast<int>(s.view.y + s.view.h / 2 - world.y * k));
+  };
+  const Rgba green{0, 255, 0, 255}, red{255, 0, 0, 255}, white{255, 255, 255, 255};
+  if (sideBars) {
+    float barUnits = s.view.x / k;
+    EXPECT_TRUE(Near(px({-5.2f, -1}), green)) << "the edge band, mirrored, next to the view's edge";
+    EXPECT_TRUE(Near(px({5.2f, -1}), green));
+    if (barUnits > 0.8f) {
+      EXPECT_TRUE(Near(px({-5.7f, -1}), red)) << "further out, the picture's inside: " << px({-5.7f, -1});
+      EXPECT_TRUE(Near(px({5.7f, -1}), red));
+      EXPECT_TRUE(Near(px(outside), red)) << "a sprite wholly outside the view stays unseen";
+    }
+    EXPECT_TRUE(Near(px({-5.2f, 0}), white)) << "the sprite across the edge goes on into the bar";
+  } else {
+    EXPECT_TRUE(Near(px({-2, 3.2f}), green));
+    EXPECT_TRUE(Near(px({-2, -3.2f}), green));
+    EXPECT_TRUE(Near(px({0, 3.2f}), white));
+    EXPECT_TRUE(Near(px(outside), green)) << "a sprite wholly outside the view stays unseen: " << px(outside);
+  }
+  // No black anywhere: the bars are all picture.
+  int black = 0;
+  for (int y = 0; y < s.height; y += 7)
+    for (int x = 0; x < s.width; x += 7)
+      if (Near(At(frame, x, y), {0, 0, 0, 255}, 20)) ++black;
+  EXPECT_EQ(black, 0);
+  // The view is whole: its corner texels of the picture are at the view's corners.
+  EXPECT_TRUE(Near(px({-4.9f, 2.9f}), green));
+  EXPECT_TRUE(Near(px({4.9f, -2.9f}), green));
+  EXPECT_TRUE(Near(px({-4.4f, 2.4f}), red));
+  EXPECT_TRUE(Near(px({4.4f, -2.4f}), red));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape, ::testing::ValuesIn(kShapes),

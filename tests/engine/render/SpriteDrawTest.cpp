@@ -198,7 +198,7 @@ TEST_F(RenderFixture, TheMainCameraFramesTheWorldLetterboxedOnOtherShapes) {
 }
 
 // A screen of another shape shows the whole 10 x 6 view, centred; the bars
-// beside it carry on the background's outermost pixels, never black.
+// beside it carry on the background, never black.
 struct Px {
   int x, y;
 };
