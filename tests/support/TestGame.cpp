@@ -53,6 +53,8 @@ TestGame::TestGame(TestGameOptions options) : log(std::make_unique<engine::LogCa
   runtime.platform.fakeDevice = true;
   runtime.platform.configProfile = options.configProfile;
   if (options.pixels) runtime.render = engine::RenderBackend::Offscreen;
+  runtime.renderConfig.width = options.screenWidth;
+  runtime.renderConfig.height = options.screenHeight;
   if (options.mixerAudio) runtime.audio = engine::AudioBackend::Mixer;
   engine::InstallEngine(*world, runtime);
   pointer = std::make_unique<engine::ScriptedPointer>(*world, frameSeconds);

@@ -24,6 +24,7 @@ struct TestGameOptions {
   std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed afterwards
   bool echoLog = false;        // also print log lines (when debugging a test)
   bool pixels = false;         // draw into an off-screen software target (screenshots)
+  int screenWidth = 1000, screenHeight = 600;  // that target's size, pixels
   bool mixerAudio = false;     // true: the real mixer on SDL's audio device (tests set SDL_AUDIODRIVER)
   std::filesystem::path record;  // record the run into this file, for `tinyday --replay`
   // The configuration profile ("release"); its addresses keep their paths but

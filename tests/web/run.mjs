@@ -288,9 +288,35 @@ const cases = {
         await TapObject(page, "SoundFrame/Sound");
         await h.WaitFor(page, `${label}: the sound button answers the finger`,
                         async () => (await SettingInt(page, "IsSound")) === 1 - sound, 5);
+        // The 5:3 view stands whole in the middle; the bars beside it carry on
+        // the scene (never black), so the line of pixels just outside the view
+        // matches the line just inside it.
+        const png = h.DecodePng(await page.screenshot());
+        const px = (x, y) => { const i = (y * png.width + x) * 4; return [png.rgba[i], png.rgba[i + 1], png.rgba[i + 2]]; };
+        const wide = png.width / png.height > 5 / 3;
+        const bar = wide ? Math.floor((png.width - Math.round(png.height * 5 / 3)) / 2)
+                         : Math.floor((png.height - Math.round(png.width * 3 / 5)) / 2);
+        assert.ok(bar >= 8, `${label}: a shape with bars`);
+        const along = wide ? png.height : png.width;
+        let black = 0, seam = 0, samples = 0;
+        for (let t = 2; t < along - 2; t += 5) {
+          for (const [outside, inside] of [[bar - 3, bar + 3], [(wide ? png.width : png.height) - bar + 2,
+                                                                 (wide ? png.width : png.height) - bar - 4]]) {
+            for (let d = 0; d < bar - 3; d += 4) {
+              const at = outside < bar ? d : outside + d - 2;
+              const [r, g, b] = wide ? px(at, t) : px(t, at);
+              if (r + g + b < 40) ++black;
+            }
+            const o = wide ? px(outside, t) : px(t, outside), i = wide ? px(inside, t) : px(t, inside);
+            seam += Math.abs(o[0] - i[0]) + Math.abs(o[1] - i[1]) + Math.abs(o[2] - i[2]);
+            ++samples;
+          }
+        }
+        assert.equal(black, 0, `${label}: no black in the bars`);
+        assert.ok(seam / samples < 60, `${label}: the bars carry on the view's edge (mean difference ${seam / samples})`);
         if (shots) {
           fs.mkdirSync(shots, { recursive: true });
-          await page.screenshot({ path: path.join(shots, `home-${label}.png`) });
+          fs.writeFileSync(path.join(shots, `home-${label}.png`), await page.screenshot());
         }
       }, { width, height, scale });
     }
