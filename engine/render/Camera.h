@@ -2,8 +2,9 @@
 // The orthographic camera.
 // At the reference 5:3 shape it shows 10 x 6 world units (orthographicSize 3 =
 // half the height) centred on its object; a screen of another shape shows the
-// same view, letterboxed (bars above and below) or pillarboxed (bars left and
-// right). Screen points are pixels, top-left origin, y down, over the whole
+// same view whole, centred on whole pixels, with bars above and below or left
+// and right that the renderer fills with the scene. Screen points are pixels,
+// top-left origin, y down, over the whole
 // screen; the app sets the screen size.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
