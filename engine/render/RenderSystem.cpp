@@ -452,6 +452,7 @@ void RenderSystem::FillBars(Rect vp) {
   // mirror images leave out this many on the side that meets the picture, so
   // the seam is not a doubled line.
   constexpr int kSeam = 2;
+  constexpr Uint8 kHaze = 70;  // of 255
   const float perX = r.w / t.width, perY = r.h / t.height;  // output pixels a texel
   // The picture (side 0) or its mirror image on a side (-1 before, +1 after) of each axis.
   auto copy = [&](Rect bar, int sideX, int sideY) {
@@ -475,6 +476,14 @@ void RenderSystem::FillBars(Rect vp) {
     if (flip) SDL_RenderCopyExF(renderer, t.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     else SDL_RenderCopyF(renderer, t.texture, &src, &dst);
     ++stats.draws;
+    if (sideX != 0 || sideY != 0) {
+      // A light haze over the mirror image: a shelf or a sun seen twice reads
+      // as scenery beside the picture, not as a second place to play.
+      Rect hazed = Intersect(at, bar);
+      SDL_FRect veil{hazed.x, hazed.y, hazed.w, hazed.h};
+      SDL_SetRenderDrawColor(renderer, 255, 255, 255, kHaze);
+      SDL_RenderFillRectF(renderer, &veil);
+    }
   };
   for (Rect bar : Bars(vp)) {
     SetClip(renderer, bar);

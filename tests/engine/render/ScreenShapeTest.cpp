@@ -74,9 +74,9 @@ TEST_P(ScreenShape, FullCanvasImagesCoverTheBarsAndCornerButtonsStayInTheView) {
   EXPECT_TRUE(Near(At(bare, static_cast<int>(home.x), static_cast<int>(home.y)), {255, 0, 0, 255}));
 }
 
-// The bars carry on the scene's background picture as its mirror image (a
-// band along the picture's edges shows next to the view's edge, the picture's
-// inside further out), never black; a sprite that crosses the view's edge
+// The bars carry on the scene's background picture as its mirror image under
+// a light haze (a band along the picture's edges shows next to the view's
+// edge, the picture's inside further out), never black; a sprite that crosses the view's edge
 // goes on into the bar, one wholly outside the view stays unseen; the view
 // itself shows whole, its corners where they belong.
 TEST_P(ScreenShape, BarsMirrorTheBackdropAndShowOnlyWhatCrossesTheViewsEdge) {
@@ -103,21 +103,24 @@ TEST_P(ScreenShape, BarsMirrorTheBackdropAndShowOnlyWhatCrossesTheViewsEdge) {
               static_cast<int>(s.view.y + s.view.h / 2 - world.y * k));
   };
   const Rgba green{0, 255, 0, 255}, red{255, 0, 0, 255}, white{255, 255, 255, 255};
+  // The mirror image lies under a light haze (70 of 255 of white).
+  const Rgba hazedGreen{70, 255, 70, 255}, hazedRed{255, 70, 70, 255};
+  auto inBar = [&](Vec2 world, Rgba want) { return Near(px(world), want, 6); };
   if (sideBars) {
     float barUnits = s.view.x / k;
-    EXPECT_TRUE(Near(px({-5.2f, -1}), green)) << "the edge band, mirrored, next to the view's edge";
-    EXPECT_TRUE(Near(px({5.2f, -1}), green));
+    EXPECT_TRUE(inBar({-5.2f, -1}, hazedGreen)) << "the edge band, mirrored, next to the view's edge: " << px({-5.2f, -1});
+    EXPECT_TRUE(inBar({5.2f, -1}, hazedGreen));
     if (barUnits > 0.8f) {
-      EXPECT_TRUE(Near(px({-5.7f, -1}), red)) << "further out, the picture's inside: " << px({-5.7f, -1});
-      EXPECT_TRUE(Near(px({5.7f, -1}), red));
-      EXPECT_TRUE(Near(px(outside), red)) << "a sprite wholly outside the view stays unseen";
+      EXPECT_TRUE(inBar({-5.7f, -1}, hazedRed)) << "further out, the picture's inside: " << px({-5.7f, -1});
+      EXPECT_TRUE(inBar({5.7f, -1}, hazedRed));
+      EXPECT_TRUE(inBar(outside, hazedRed)) << "a sprite wholly outside the view stays unseen";
     }
     EXPECT_TRUE(Near(px({-5.2f, 0}), white)) << "the sprite across the edge goes on into the bar";
   } else {
-    EXPECT_TRUE(Near(px({-2, 3.2f}), green));
-    EXPECT_TRUE(Near(px({-2, -3.2f}), green));
+    EXPECT_TRUE(inBar({-2, 3.2f}, hazedGreen)) << px({-2, 3.2f});
+    EXPECT_TRUE(inBar({-2, -3.2f}, hazedGreen));
     EXPECT_TRUE(Near(px({0, 3.2f}), white));
-    EXPECT_TRUE(Near(px(outside), green)) << "a sprite wholly outside the view stays unseen: " << px(outside);
+    EXPECT_TRUE(inBar(outside, hazedGreen)) << "a sprite wholly outside the view stays unseen: " << px(outside);
   }
   // No black anywhere: the bars are all picture.
   int black = 0;

@@ -227,8 +227,9 @@ TEST_P(ScreenShapes, ShowTheWholeViewWithBarsThatCarryOnTheBackground) {
   shaped.Frame(0.01f);
   const engine::Texture* f = render->CapturedFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_TRUE(Near(At(*f, c.firstBar.x, c.firstBar.y), kRedPx)) << c.what << ": " << At(*f, c.firstBar.x, c.firstBar.y);
-  EXPECT_TRUE(Near(At(*f, c.lastBar.x, c.lastBar.y), kBluePx)) << c.what << ": " << At(*f, c.lastBar.x, c.lastBar.y);
+  // The bars mirror the picture under a light haze (70 of 255 of white).
+  EXPECT_TRUE(Near(At(*f, c.firstBar.x, c.firstBar.y), {255, 70, 70, 255}, 6)) << c.what << ": " << At(*f, c.firstBar.x, c.firstBar.y);
+  EXPECT_TRUE(Near(At(*f, c.lastBar.x, c.lastBar.y), {70, 70, 255, 255}, 6)) << c.what << ": " << At(*f, c.lastBar.x, c.lastBar.y);
   engine::Vec2 corner = render->ScreenToWorld({static_cast<float>(c.viewCorner.x), static_cast<float>(c.viewCorner.y)});
   EXPECT_NEAR(corner.x, -5, 1e-3) << c.what;
   EXPECT_NEAR(corner.y, 3, 1e-3) << c.what;
