@@ -1,5 +1,6 @@
 #include "engine/platform/FetchHttpClient.h"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <cctype>
@@ -11,8 +12,53 @@
 namespace engine {
 namespace {
 
+// A reachability probe is the page's own fetch() in "no-cors" mode: another
+// origin's answer comes back opaque (unreadable, but it came), no answer is a
+// rejected promise. XHR, which emscripten_fetch uses, cannot make such a
+// request: without the server's CORS header every answer is an error.
+// The probes live on the page, keyed by a number; C++ polls their state
+// (0 pending, 1 answered, 2 no answer, 3 timed out) and forgets them.
+// clang-format off
+EM_JS(int, ProbeStart, (const char* url, double timeoutMs), {
+  var probes = Module.tinydayProbes || (Module.tinydayProbes = { next: 1, all: new Map() });
+  var id = probes.next++;
+  var entry = { state: 0, status: 0, controller: new AbortController(), timedOut: false, timer: 0 };
+  probes.all.set(id, entry);
+  entry.timer = setTimeout(function() { entry.timedOut = true; entry.controller.abort(); }, timeoutMs);
+  // no-store: an answer kept from an earlier visit says nothing about now.
+  fetch(UTF8ToString(url), { mode: "no-cors", cache: "no-store", credentials: "omit", redirect: "follow",
+                             signal: entry.controller.signal })
+    .then(function(r) {
+      entry.status = r.type === "opaque" ? 0 : r.status;
+      entry.state = 1;
+      if (r.body) r.body.cancel().catch(function() {});
+    }, function() { entry.state = entry.timedOut ? 3 : 2; })
+    .finally(function() { clearTimeout(entry.timer); });
+  return id;
+});
+EM_JS(int, ProbeState, (int id), {
+  var e = Module.tinydayProbes && Module.tinydayProbes.all.get(id);
+  return e ? e.state : 2;
+});
+EM_JS(int, ProbeStatus, (int id), {
+  var e = Module.tinydayProbes && Module.tinydayProbes.all.get(id);
+  return e ? e.status : 0;
+});
+// Aborts a probe still in flight; its promise then settles unseen.
+EM_JS(void, ProbeForget, (int id), {
+  var probes = Module.tinydayProbes, e = probes && probes.all.get(id);
+  if (!e) return;
+  probes.all.delete(id);
+  clearTimeout(e.timer);
+  if (e.state === 0) e.controller.abort();
+});
+// clang-format on
+
 struct Transfer {
   HttpRequestId id = 0;
+  int probe = 0;  // a reachability probe's number on the page, 0 for a fetch
+  std::string url;
+  double timeoutSeconds = 0;
   HttpCallback done;
   std::size_t maxBodyBytes = 0;
   emscripten_fetch_t* fetch = nullptr;
@@ -87,6 +133,27 @@ void Finish(emscripten_fetch_t* fetch, bool networkError) {
   emscripten_fetch_close(fetch);
 }
 
+// A probe that has settled becomes the transfer's result; a pending one stays.
+void SettleProbe(Transfer& t) {
+  int state = ProbeState(t.probe);
+  if (state == 0) return;
+  HttpResult& r = t.result;
+  r.status = state == 1 ? ProbeStatus(t.probe) : 0;
+  if (state == 1 && (r.status == 0 || (r.status >= 200 && r.status < 300))) {
+    r.kind = HttpResult::Kind::Success;  // status 0: another origin's answer, unread
+  } else if (state == 1) {
+    r.kind = HttpResult::Kind::ErrorStatus;
+    r.error = "HTTP status " + std::to_string(r.status);
+  } else {
+    r.kind = HttpResult::Kind::NetworkError;
+    r.error = "no answer from " + t.url;
+    if (state == 3) r.error += " within " + std::to_string(static_cast<int>(t.timeoutSeconds)) + " s";
+  }
+  ProbeForget(t.probe);
+  t.probe = 0;
+  t.finished = true;
+}
+
 // A transfer cancelled in flight has let go of its fetch (userData null):
 // closing it calls onerror once more, which is not an answer.
 void OnSuccess(emscripten_fetch_t* fetch) {
@@ -109,6 +176,10 @@ struct FetchHttpClient::Impl {
   HttpRequestId nextId = 1;
 
   static void Abort(Transfer& t) {
+    if (t.probe) {
+      ProbeForget(t.probe);
+      t.probe = 0;
+    }
     if (!t.fetch) return;
     emscripten_fetch_t* f = t.fetch;
     t.fetch = nullptr;
@@ -132,6 +203,10 @@ HttpRequestId FetchHttpClient::Get(HttpRequest request, HttpCallback done) {
   if (!SchemeAllowed(request.url)) {
     t->result.error = "only http and https addresses are fetched";
     t->finished = true;
+  } else if (request.reachabilityOnly) {
+    t->url = request.url;
+    t->timeoutSeconds = request.totalTimeoutSeconds;
+    t->probe = ProbeStart(request.url.c_str(), request.totalTimeoutSeconds * 1000);
   } else {
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
@@ -164,6 +239,7 @@ void FetchHttpClient::Poll() {
   // Collect first, call afterwards: a callback may start or cancel requests.
   std::vector<std::pair<HttpCallback, HttpResult>> finished;
   for (auto it = impl->transfers.begin(); it != impl->transfers.end();) {
+    if (it->second->probe) SettleProbe(*it->second);
     if (!it->second->finished) {
       ++it;
       continue;

@@ -3,6 +3,8 @@
 // Never blocks the frame, speaks http and https only, and cuts a body off at
 // the request's cap. TLS and redirects are the browser's; a server of another
 // origin must allow the page by CORS, else the answer is a network error.
+// A request for reachability only is a no-cors fetch() instead, which needs
+// no CORS: another origin's answer is Success unread (status 0).
 #include <memory>
 
 #include "engine/platform/HttpClient.h"

@@ -13,6 +13,13 @@ struct HttpRequest {
   double connectTimeoutSeconds = 5.0;
   double totalTimeoutSeconds = 15.0;
   std::size_t maxBodyBytes = 4 * 1024 * 1024;
+  // The caller asks only whether the address answers (a connectivity check):
+  // the body is not wanted. A client that can read the answer reports its
+  // status as for any request. A page may not read another origin's answer
+  // unless that server allows it (CORS), so the browser's client then asks
+  // without reading: any answer is Success (status 0 when it is hidden), no
+  // answer is NetworkError.
+  bool reachabilityOnly = false;
 };
 
 struct HttpResult {

@@ -53,6 +53,7 @@ engine::Routine CheckInternet::Request() {
   auto answer = std::make_shared<std::optional<bool>>();
   engine::HttpRequest request;
   request.url = urlData;
+  request.reachabilityOnly = true;  // check addresses answer without CORS headers
   engine::Platform().http->Get(request, [answer](const engine::HttpResult& r) { *answer = r.Ok(); });
   const std::optional<bool>* seen = answer.get();  // the frame's `answer` keeps it alive
   co_await engine::WaitUntil([seen] { return seen->has_value(); });

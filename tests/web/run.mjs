@@ -368,6 +368,62 @@ const cases = {
   // profile's own host names. A good answer is shown; a malformed one, a
   // missing one, one that never comes and one the page may not read (no CORS)
   // each give a console line and the bundled list, and the game plays on.
+  // The release profile's connectivity check asks an address that sends no
+  // CORS header (as the real one does): reachable, the chosen level starts;
+  // down, the no-internet popup comes up and the game runs on.
+  async ConnectivityCheckWithoutCors() {
+    const release = JSON.parse(fs.readFileSync("assets/config/release.json", "utf8"));
+    const checkUrl = new URL(release.connectivityCheckUrl);
+    const check = await h.ServeTls((req, res) => {
+      const at = new URL(req.url, "https://x").pathname;
+      res.writeHead(at === checkUrl.pathname ? 204 : 404);  // no Access-Control-Allow-Origin
+      res.end();
+    });
+    const site = await h.Serve(dist);
+    const browser = await h.Launch({ hosts: { [checkUrl.hostname]: check.port } });
+    let down = false;
+    try {
+      const page = await h.Open(browser, site.url + "?config-profile=release&unlock-all&verbose");
+      await h.WaitFor(page, "the first frame", () => page.evaluate(() => window.tinydayFirstFrameMs !== undefined), 60);
+      await h.TapPlay(page);
+      await TapObject(page, "Canvas/Panel/OK");  // the terms of a first start
+      await h.WaitFor(page, "home", async () => (await h.Status(page)).scene === "Home", 15);
+      const Offline = () => page.lines.filter((l) => /Check internet connection/.test(l)).length;
+      const ChooseLevel1 = async () => {
+        await page.evaluate(() => Module.ccall("tinyday_load_scene", null, ["string"], ["SelectLevel"]));
+        await h.WaitFor(page, "the level select screen", async () => (await h.Status(page)).scene === "SelectLevel", 10);
+        await TapObject(page, "Levels/Level1");
+      };
+
+      await ChooseLevel1();
+      // Level 1 starts: through the loading screen (and its advert) to Play1.
+      await h.WaitFor(page, "reachable: level 1 starts", async () => /^(Loading|Play1)$/.test((await h.Status(page)).scene), 20);
+      assert.ok(check.hits.includes(checkUrl.pathname), "the check asked the address");
+      assert.equal(Offline(), 0, "reachable: no no-internet popup");
+
+      await check.close();
+      down = true;
+      await ChooseLevel1();
+      await h.WaitFor(page, "down: the no-internet popup", async () => {
+        const popup = await h.Find(page, "Canvas/PopupNoInternet");
+        return popup.exists && popup.active;
+      }, 20);
+      assert.equal(Offline(), 1, "down: one failed check");
+      assert.equal((await h.Status(page)).scene, "SelectLevel", "down: the level does not start");
+      // The game runs on: the popup closes under a finger and frames go on.
+      await TapObject(page, "Canvas/PopupNoInternet/Panel/Close");
+      await h.WaitFor(page, "the popup closes", async () => !(await h.Find(page, "Canvas/PopupNoInternet")).active, 10);
+      const at = (await h.Status(page)).frame;
+      await h.WaitFor(page, "frames after the popup", async () => (await h.Status(page)).frame > at + 30, 10);
+      await FinishedErrorFree(page);
+      Figure(`web: connectivity check without CORS: reachable -> level 1 starts, down -> popup`);
+    } finally {
+      await browser.close();
+      await site.close();
+      if (!down) await check.close();
+    }
+  },
+
   async RemoteContentOverLoopback() {
     const release = JSON.parse(fs.readFileSync("assets/config/release.json", "utf8"));
     const configUrl = new URL(release.remoteConfigUrl), listUrl = new URL(release.moreGamesListUrl);
