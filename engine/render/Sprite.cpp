@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Threads.h"
+#include "engine/render/DecodeWorkers.h"
 
 namespace engine {
 namespace {
@@ -195,41 +196,8 @@ void DecodeAndUpload(std::vector<Texture*> todo, SDL_Renderer* renderer) {
   if (todo.empty()) return;
   std::sort(todo.begin(), todo.end(),
             [](Texture* a, Texture* b) { return a->Width() * a->Height() > b->Width() * b->Height(); });
-  // One worker a core, up to eight: a first page of a few dozen images is
-  // decoding-bound, and the workers live only as long as the load.
-  unsigned threads = kThreadsAvailable ? std::clamp(std::thread::hardware_concurrency(), 1u, 8u) : 1u;
-  threads = std::min<unsigned>(threads, static_cast<unsigned>(todo.size()));
-  if (threads <= 1) {
-    for (Texture* t : todo) t->Gpu(renderer);
-    return;
-  }
-  std::atomic<std::size_t> next{0};
-  std::mutex mutex;
-  std::condition_variable decodedOne;
-  std::vector<Texture*> decoded;
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < todo.size();) {
-      todo[i]->Decode();
-      {
-        std::lock_guard lock(mutex);
-        decoded.push_back(todo[i]);
-      }
-      decodedOne.notify_one();
-    }
-  };
-  std::vector<std::thread> workers;
-  for (unsigned k = 0; k < threads; ++k) workers.emplace_back(work);
-  for (std::size_t uploaded = 0; uploaded < todo.size();) {
-    std::vector<Texture*> batch;
-    {
-      std::unique_lock lock(mutex);
-      decodedOne.wait(lock, [&] { return !decoded.empty(); });
-      batch.swap(decoded);
-    }
-    for (Texture* t : batch) t->Gpu(renderer);
-    uploaded += batch.size();
-  }
-  for (auto& w : workers) w.join();
+  DecodeOnWorkers(
+      todo.size(), [&](std::size_t i) { todo[i]->Decode(); }, [&](std::size_t i) { todo[i]->Gpu(renderer); });
 }
 
 }  // namespace

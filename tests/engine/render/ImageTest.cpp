@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/render/DecodeWorkers.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -129,6 +130,25 @@ TEST_F(Images, CodeThatEditsAnImageGetsAPrivateCopy) {
   const auto& frame = Draw();
   EXPECT_TRUE(Near(At(frame, 300, 300), {0, 0, 255, 255})) << "the edited copy shows";
   EXPECT_TRUE(Near(At(frame, 700, 300), {255, 0, 0, 255})) << "the other sprite keeps the file's image";
+}
+
+// The same scene loaded with its images decoded in turn on this thread and
+// side by side on workers: the same pixels.
+TEST_F(Images, DecodingOnWorkersShowsTheSamePixelsAsInTurn) {
+  Write("scenes/Many.json", R"({"objects": [
+    {"name": "A", "position": [-3, 0], "components": [{"type": "SpriteRenderer", "sprite": "t/red"}]},
+    {"name": "B", "position": [0, 1], "scale": [0.7, 0.7], "components": [{"type": "SpriteRenderer", "sprite": "t/blue"}]},
+    {"name": "C", "position": [2, -1], "components": [{"type": "SpriteRenderer", "sprite": "t/wide"}]}]})");
+  std::vector<std::uint8_t> frames[2];
+  for (unsigned at : {1u, 8u}) {
+    engine::SetDecodesAtOnce(at);
+    engine::ClearImageCache();
+    ASSERT_TRUE(engine::SceneManager::Get()->LoadSceneNow("Many"));
+    frames[at > 1] = Draw().Rgba();
+  }
+  engine::SetDecodesAtOnce(0);
+  EXPECT_TRUE(frames[0] == frames[1]);
+  EXPECT_TRUE(Near(At(Draw(), 200, 300), {255, 0, 0, 255}));
 }
 
 TEST_F(Images, TheManifestsPixelsPerUnitSizeTheSprite) {
