@@ -79,8 +79,23 @@ void PrepareSceneImages(World& world, const std::vector<GameObject*>& roots) {
       if (seen.insert(name).second)
         for (GameObject* root : BuildTemplate(world, name, nullptr).roots) world.DiscardDormant(root);
   RenderSystem* render = world.GetSystem<RenderSystem>();
-  if (render && render->HasPixels()) render->WantDrawnSizes(roots);
+  std::vector<RenderSystem::DrawnAt> sizes;
+  if (render && render->HasPixels()) sizes = render->DrawnSizesOf(roots);
+  // The first frame waits only for the sizes it shows: a switched-off zoom
+  // of the background (twice its size, from the bigger file) must not hold
+  // the load up. An image nothing shows yet decodes later with all its sizes.
+  std::unordered_set<Texture*> shownNow;
+  for (const auto& d : sizes)
+    if (d.shown) shownNow.insert(d.texture);
+  std::vector<const RenderSystem::DrawnAt*> afterwards;
+  for (const auto& d : sizes)
+    if (d.shown || !shownNow.count(d.texture)) d.texture->WantSize(d.width, d.height);
+    else afterwards.push_back(&d);
   PrepareImages(render ? render->Renderer() : nullptr, shown, hiddenUi);
+  std::unordered_set<Texture*> queued;
+  for (const auto* d : afterwards)
+    if (d->texture->WantSize(d->width, d->height) && queued.insert(d->texture).second)
+      DecodeInBackground(d->texture->shared_from_this());
 }
 }  // namespace
 

@@ -268,29 +268,36 @@ bool RenderSystem::UiBlocks(Vec2 screen) {
   return ui.Blocks(screen);
 }
 
-void RenderSystem::WantDrawnSizes(const std::vector<GameObject*>& roots) {
+std::vector<RenderSystem::DrawnAt> RenderSystem::DrawnSizesOf(const std::vector<GameObject*>& roots) {
+  std::vector<DrawnAt> out;
   Rect vp = Viewport();
   OrthoView view = MainView();
-  if (view.halfHeight <= 0) return;
+  if (view.halfHeight <= 0) return out;
   const float ppu = vp.h / (2 * view.halfHeight);
   Texture::SetDrawDensity(ppu);
-  auto visit = [&](auto& self, GameObject& o) -> void {
+  // The roots are not in the world yet: whether a thing shows is its own
+  // switch and its parents'.
+  auto visit = [&](auto& self, GameObject& o, bool shown) -> void {
+    shown = shown && o.ActiveSelf();
     for (auto* s : o.GetComponents<SpriteRenderer>()) {
       Texture* tex = s->sprite.Get();
       if (!tex || tex->Readable()) continue;
       Vec2 scale = o.LossyScale(), size = s->DrawSize();
-      tex->WantSize(static_cast<int>(std::abs(size.x * scale.x) * ppu), static_cast<int>(std::abs(size.y * scale.y) * ppu));
+      out.push_back({tex, static_cast<int>(std::abs(size.x * scale.x) * ppu),
+                     static_cast<int>(std::abs(size.y * scale.y) * ppu), shown && s->Enabled()});
     }
-    for (GameObject* child : o.Children()) self(self, *child);
+    for (GameObject* child : o.Children()) self(self, *child, shown);
   };
-  for (GameObject* root : roots) visit(visit, *root);
+  for (GameObject* root : roots) visit(visit, *root, true);
+  // Laid out from the world as it is, which holds only what shows.
   ui.Build(world, vp, ScreenSize());
   for (const UiNode& n : ui.Nodes())
     if (n.image && !n.image->sprite.Empty())
       if (Texture* t = n.image->sprite.Get(); t && !t->Readable()) {
         Rect r = ImageRect(n, t);
-        t->WantSize(static_cast<int>(r.w), static_cast<int>(r.h));
+        out.push_back({t, static_cast<int>(r.w), static_cast<int>(r.h), true});
       }
+  return out;
 }
 
 void RenderSystem::LateUpdate(float dt) {

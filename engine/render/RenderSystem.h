@@ -80,9 +80,16 @@ class RenderSystem : public System {
   void RenderToTexture(RenderTexture& target, const OrthoView& view, Color background = {0, 0, 0, 0});
   void RenderToTexture(RenderTexture& target, const Camera& camera);
 
-  // Asks each image that the objects under `roots` draw (switched on or not)
-  // for a copy at the size they draw it now: a scene's load decodes those.
-  void WantDrawnSizes(const std::vector<GameObject*>& roots);
+  // The size each image that the objects under `roots` draw is drawn at now,
+  // and whether it shows in their first frame (its object and component
+  // switched on): a scene's load makes the shown sizes before that frame and
+  // the others after it. Sets the draw density from the main view.
+  struct DrawnAt {
+    Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool shown = false;
+  };
+  std::vector<DrawnAt> DrawnSizesOf(const std::vector<GameObject*>& roots);
 
   // What the last Render() put on the output: quads copied (sprites,
   // particles, UI images and texts; what an opaque full-screen picture in

@@ -184,15 +184,16 @@ void Texture::SetSmallFile(std::filesystem::path file, int w, int h) {
   smallHeight = h;
 }
 
-void Texture::WantSize(int w, int h) {
-  if (Readable() || w <= 0 || h <= 0) return;
+bool Texture::WantSize(int w, int h) {
+  if (Readable() || w <= 0 || h <= 0) return false;
   w = std::min(w, kMaxCopySide);
   h = std::min(h, kMaxCopySide);
   std::lock_guard lock(decodeMutex);
-  if (FindCopy(w, h)) return;
+  if (FindCopy(w, h)) return false;
   for (auto& s : wanted)
-    if (s.first == w && s.second == h) return;
+    if (s.first == w && s.second == h) return false;
   wanted.emplace_back(w, h);
+  return true;
 }
 
 bool Texture::NeedsUpload(SDL_Renderer* renderer) {

@@ -93,8 +93,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // copy asked for fits it (a screen of lower density decodes less).
   void SetSmallFile(std::filesystem::path file, int width, int height);
   // Asks the next Decode for a copy of this pixel size (a scene's sprites at
-  // load); an image file only.
-  void WantSize(int width, int height);
+  // load); an image file only. False when it has or awaits one already.
+  bool WantSize(int width, int height);
   // Output pixels per world unit that a sprite of scale 1 is drawn at (the
   // renderer sets it from its main view): sizes the copy made when no draw
   // has asked for one yet.

@@ -1,5 +1,6 @@
 // Image files from disk to screen: a loading scene's images are on the renderer
-// before its first frame and keep no pixels of their own; hidden ones follow;
+// before its first frame (at the sizes it shows) and keep no pixels of their
+// own; hidden ones follow;
 // code that edits an image gets a private copy; the manifest's pixels per unit
 // size a sprite; a later renderer decodes an image again; a scene's images
 // decode ahead of its load.
@@ -73,6 +74,36 @@ TEST_F(Images, AScenesShownImagesReachTheRendererWhileItLoadsAndHiddenOnesFollow
     if (root->Name() == "Hidden") root->SetActive(true);
   const auto& later = Draw();
   EXPECT_TRUE(Near(At(later, 700, 300), {0, 0, 255, 255})) << At(later, 700, 300);
+}
+
+TEST_F(Images, TheFirstFrameWaitsOnlyForTheSizesItShows) {
+  // The small file is green, so a draw tells which file a copy came from.
+  // Shown at 100 px, the image fits its small file; a switched-off zoom draws
+  // it at 200 px, which only the full file serves. The load must not read the
+  // full file for the zoom before the first frame, and the zoom's copy follows.
+  ASSERT_TRUE(engine::SavePng(*Solid({0, 1, 0, 1}, 100, 100), root / "images/t/red.small.png"));
+  Write("manifest.json", R"({"images": {"t/red": {"file": "images/t/red.png", "width": 200, "height": 200,
+    "small": "images/t/red.small.png"}}})");
+  Write("scenes/Zoom.json", R"({"objects": [
+    {"name": "Room", "position": [-2, 0], "components": [{"type": "SpriteRenderer", "sprite": "t/red"}]},
+    {"name": "Close", "active": false, "position": [2, 0], "scale": [2, 2],
+     "components": [{"type": "SpriteRenderer", "sprite": "t/red"}]}]})");
+  engine::ClearImageCache();
+  ASSERT_TRUE(engine::SceneManager::Get()->LoadSceneNow("Zoom"));
+  auto image = engine::LoadImage("t/red");
+  EXPECT_FALSE(image->NeedsUpload(render->Renderer())) << "the shown size, before the first frame";
+  EXPECT_TRUE(Near(At(Draw(), 300, 300), {0, 255, 0, 255})) << "from the small file";
+  for (auto* root : world->Roots())
+    if (root->Name() == "Close") root->SetActive(true);
+  SDL_Renderer* r = render->Renderer();
+  for (int i = 0; i < 400 && image->GpuAt(r, 200, 200, false).width != 200; ++i) {
+    engine::CollectDecodedImages();
+    SDL_Delay(5);
+  }
+  EXPECT_EQ(image->GpuAt(r, 200, 200, false).width, 200) << "the zoom's own copy, made after the load";
+  const auto& zoomed = Draw();
+  EXPECT_TRUE(Near(At(zoomed, 700, 300), {255, 0, 0, 255})) << "from the full file: " << At(zoomed, 700, 300);
+  EXPECT_TRUE(Near(At(zoomed, 300, 300), {0, 255, 0, 255})) << "the room still from the small one";
 }
 
 TEST_F(Images, AScenePrefetchedIsDecodedBeforeItLoads) {
