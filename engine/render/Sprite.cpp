@@ -260,29 +260,87 @@ std::shared_ptr<Texture> LoadImage(const std::string& name) {
   return t;
 }
 
-std::shared_ptr<Texture> LoadReadableImage(const std::string& name) {
-  std::shared_ptr<Texture> t;
-  auto found = FindImageFile(name);
-  if (found) {
-    if (SDL_Surface* s = IMG_Load(found->file.string().c_str())) {
-      t = Texture::FromSurface(s);
-      SDL_FreeSurface(s);
+std::shared_ptr<Texture> LoadReadableImage(const std::string& name) { return LoadReadableImages({{name}}).front(); }
+
+std::vector<std::shared_ptr<Texture>> LoadReadableImages(const std::vector<ReadableWanted>& wanted) {
+  struct Job {
+    std::optional<FoundImage> found;
+    std::filesystem::path file;
+    int width = 0, height = 0;  // 0: the decoded file's own
+    float pixelsPerUnit = 200.f;
+    SDL_Surface* decoded = nullptr;
+    std::string error;
+  };
+  std::vector<Job> jobs(wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    Job& job = jobs[i];
+    job.found = FindImageFile(wanted[i].name);
+    if (!job.found) continue;
+    job.file = job.found->file;
+    job.pixelsPerUnit = job.found->entry.pixelsPerUnit;
+    int w = job.found->entry.width, h = job.found->entry.height;
+    const int maxW = wanted[i].maxWidth, maxH = wanted[i].maxHeight;
+    if (maxW <= 0 || maxH <= 0 || !((w > 0 && h > 0) || ReadPngSize(job.file, w, h))) continue;
+    const float k = std::min({1.f, static_cast<float>(maxW) / w, static_cast<float>(maxH) / h});
+    job.width = std::max(1, static_cast<int>(std::lround(w * k)));
+    job.height = std::max(1, static_cast<int>(std::lround(h * k)));
+    job.pixelsPerUnit *= static_cast<float>(job.width) / w;
+    int sw = 0, sh = 0;
+    if (!job.found->entry.small.empty())
+      if (auto small = Paths::FindAsset(job.found->entry.small);
+          small && ReadPngSize(*small, sw, sh) && sw >= job.width && sh >= job.height)
+        job.file = *small;
+  }
+  IMG_Init(IMG_INIT_PNG);  // before any worker decodes
+  DecodeOnWorkers(
+      jobs.size(),
+      [&](std::size_t i) {
+        Job& job = jobs[i];
+        if (!job.found) return;
+        SDL_Surface* s = IMG_Load(job.file.string().c_str());
+        if (!s) {
+          job.error = IMG_GetError();
+          return;
+        }
+        if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+          SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+          SDL_FreeSurface(s);
+          s = rgba;
+        }
+        if (s && job.width > 0 && (s->w != job.width || s->h != job.height)) {
+          SDL_Surface* sized = Resized(s, job.width, job.height);
+          SDL_FreeSurface(s);
+          s = sized;
+        }
+        if (!s) job.error = SDL_GetError();
+        job.decoded = s;
+      },
+      [](std::size_t) {});
+  std::vector<std::shared_ptr<Texture>> out;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    Job& job = jobs[i];
+    const std::string& name = wanted[i].name;
+    std::shared_ptr<Texture> t;
+    if (job.decoded) {
+      t = Texture::FromSurface(job.decoded);
+      SDL_FreeSurface(job.decoded);
       if (t) {
-        t->SetPixelsPerUnit(found->entry.pixelsPerUnit);
+        t->SetPixelsPerUnit(job.pixelsPerUnit);
         t->label = name;
       }
+    } else if (job.found) {
+      Log::Error("image \"" + name + "\" (" + job.file.string() + ") could not be read: " + job.error);
     } else {
-      Log::Error("image \"" + name + "\" (" + found->file.string() + ") could not be read: " + IMG_GetError());
+      Log::Error("image \"" + name + "\" not found under the asset roots; showing the fallback");
     }
-  } else {
-    Log::Error("image \"" + name + "\" not found under the asset roots; showing the fallback");
+    if (!t) {
+      const Texture& f = *FallbackTexture();
+      t = Texture::FromPixels(f.Width(), f.Height(), f.Rgba().data());
+      t->label = name;
+    }
+    out.push_back(std::move(t));
   }
-  if (!t) {
-    const Texture& f = *FallbackTexture();
-    t = Texture::FromPixels(f.Width(), f.Height(), f.Rgba().data());
-    t->label = name;
-  }
-  return t;
+  return out;
 }
 
 bool ImageExists(const std::string& name) { return FindImageFile(name).has_value(); }

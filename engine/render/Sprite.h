@@ -37,6 +37,17 @@ std::shared_ptr<Texture> LoadImage(const std::string& name);
 // A private, readable copy of the image, decoded now (the fallback's copy when
 // it cannot be read).
 std::shared_ptr<Texture> LoadReadableImage(const std::string& name);
+// Readable copies of several images at once, decoded side by side on worker
+// threads (a scene's load waits for the longest, not the sum). Each is no
+// bigger than maxWidth x maxHeight, the size it is drawn at (fewer pixels to
+// decode, upload and draw; never enlarged; 0 keeps the file's size), decoded
+// from the image's small file when that is big enough, and sized in the world
+// as the file is (its pixels per unit scale with it).
+struct ReadableWanted {
+  std::string name;
+  int maxWidth = 0, maxHeight = 0;
+};
+std::vector<std::shared_ptr<Texture>> LoadReadableImages(const std::vector<ReadableWanted>& wanted);
 // Files being read name their images here (sprite fields, animation keys).
 void WantImage(const std::string& name);
 // Forgets the names wanted so far (a scene build starts).

@@ -100,9 +100,11 @@ SDL_Surface* Checker(int w, int h) {
   return s;
 }
 
-// The image at w x h. SDL's linear stretch is what its renderers do for a
-// scaled draw (the software one calls this very function), so a copy drawn
-// unscaled shows the pixels a scaled draw of the whole image showed.
+}  // namespace
+
+// SDL's linear stretch is what its renderers do for a scaled draw (the
+// software one calls this very function), so a copy drawn unscaled shows the
+// pixels a scaled draw of the whole image showed.
 SDL_Surface* Resized(SDL_Surface* full, int w, int h) {
   if (full->w == w && full->h == h) return SDL_DuplicateSurface(full);
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -112,7 +114,6 @@ SDL_Surface* Resized(SDL_Surface* full, int w, int h) {
   }
   return out;
 }
-}  // namespace
 
 void Texture::SetDrawDensity(float outputPixelsPerUnit) {
   if (outputPixelsPerUnit > 0) drawDensity = outputPixelsPerUnit;

@@ -148,6 +148,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int regionX0 = 0, regionY0 = 0, regionX1 = 0, regionY1 = 0;
 };
 
+// An RGBA surface's pixels at w x h (a duplicate at its own size); null on failure.
+SDL_Surface* Resized(SDL_Surface* rgba, int w, int h);
+
 // Decodes `texture` on the background thread that PrepareImages also feeds.
 void DecodeInBackground(std::shared_ptr<Texture> texture);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 
@@ -27,20 +28,47 @@ void ColourStrokes::Prepare() {
   t->Apply();
 }
 
+namespace {
+void PrepareColourStrokes(engine::World& world, const std::vector<engine::GameObject*>& roots) {
+  std::vector<ColourStrokes*> strokes;
+  for (engine::GameObject* root : roots)
+    for (ColourStrokes* c : root->GetComponentsInChildren<ColourStrokes>(true)) strokes.push_back(c);
+  auto* render = world.GetSystem<engine::RenderSystem>();
+  float ppu = 0;  // 0 without pixels: copies at the file's size
+  if (render && render->HasPixels())
+    if (engine::OrthoView view = render->MainView(); view.halfHeight > 0)
+      ppu = render->Viewport().h / (2 * view.halfHeight);
+  // Every drawing's copy at once, each at the size it is drawn: the brush
+  // paints the pixels the child sees, and a smaller copy costs less to make,
+  // upload and draw.
+  std::vector<engine::ReadableWanted> wanted;
+  std::vector<engine::SpriteRenderer*> sprites;
+  for (ColourStrokes* c : strokes) {
+    auto* sprite = c->GetComponent<engine::SpriteRenderer>();
+    if (!sprite || sprite->sprite.name.empty() || (sprite->sprite.texture && sprite->sprite.texture->Readable()))
+      continue;
+    const engine::Vec2 size = sprite->DrawSize(), scale = c->Object().LossyScale();
+    wanted.push_back({sprite->sprite.name, static_cast<int>(std::abs(size.x * scale.x) * ppu),
+                      static_cast<int>(std::abs(size.y * scale.y) * ppu)});
+    sprites.push_back(sprite);
+  }
+  auto copies = engine::LoadReadableImages(wanted);
+  for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i]->sprite.texture = std::move(copies[i]);
+  for (ColourStrokes* c : strokes) {
+    c->Prepare();
+    // Its upload too, while the load waits anyway.
+    auto* sprite = c->GetComponent<engine::SpriteRenderer>();
+    if (render && sprite && !sprite->sprite.Empty()) sprite->sprite.Get()->Gpu(render->Renderer());
+  }
+}
+}  // namespace
+
 void PrepareColourStrokesAtLoad() {
   static bool added = false;
   if (added) return;
   added = true;
   engine::AddSceneLoadStep({nullptr, [](engine::World& world, const std::vector<engine::GameObject*>& roots) {
-                              auto* render = world.GetSystem<engine::RenderSystem>();
-                              for (engine::GameObject* root : roots)
-                                for (ColourStrokes* c : root->GetComponentsInChildren<ColourStrokes>(true)) {
-                                  c->Prepare();
-                                  // Its upload too, while the load waits anyway.
-                                  auto* sprite = c->GetComponent<engine::SpriteRenderer>();
-                                  if (render && sprite && !sprite->sprite.Empty())
-                                    sprite->sprite.Get()->Gpu(render->Renderer());
-                                }
+                              PrepareColourStrokes(world, roots);
                             }});
 }
 

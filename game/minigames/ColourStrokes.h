@@ -37,7 +37,9 @@ class ColourStrokes : public engine::Component {
   bool prepared = false;
 };
 
-// Registers the load step that prepares every drawing of a scene as it loads.
+// Registers the load step that prepares every drawing of a scene as it loads,
+// with copies at the size each is drawn on this output (the file's without
+// pixels), decoded side by side.
 void PrepareColourStrokesAtLoad();
 
 }  // namespace game

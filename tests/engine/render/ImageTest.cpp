@@ -163,6 +163,30 @@ TEST_F(Images, CodeThatEditsAnImageGetsAPrivateCopy) {
   EXPECT_TRUE(Near(At(frame, 700, 300), {255, 0, 0, 255})) << "the other sprite keeps the file's image";
 }
 
+TEST_F(Images, ReadableCopiesMadeSideBySideAreAtMostTheSizeAskedAndSayWhatFailed) {
+  std::string bytes;
+  {
+    std::ifstream in(root / "images/t/red.png", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(root / "images/t/cut.png", std::ios::binary) << bytes.substr(0, 60);
+  engine::LogCapture log;
+  auto copies = engine::LoadReadableImages({{"t/red", 100, 100}, {"t/cut"}, {"t/none"}, {"t/wide", 150, 150}, {"t/blue"}});
+  ASSERT_EQ(copies.size(), 5u);
+  for (auto& c : copies) EXPECT_TRUE(c && c->Readable());
+  EXPECT_EQ(copies[0]->Width(), 100) << "shrunk to the size asked";
+  EXPECT_EQ(copies[0]->GetPixel(50, 50), kRed);
+  EXPECT_FLOAT_EQ(copies[0]->Width() / copies[0]->PixelsPerUnit(), 1.f) << "still one unit across";
+  EXPECT_EQ(copies[3]->Width(), 150) << "the wide one keeps its shape";
+  EXPECT_EQ(copies[3]->Height(), 75);
+  EXPECT_EQ(copies[4]->Width(), 200) << "no size asked: the file's";
+  EXPECT_EQ(copies[4]->GetPixel(10, 10), kBlue);
+  ASSERT_EQ(log.Errors().size(), 2u) << "the cut file and the missing one";
+  EXPECT_NE(log.Errors()[0].find("t/cut"), std::string::npos) << log.Errors()[0];
+  EXPECT_NE(log.Errors()[1].find("t/none"), std::string::npos) << log.Errors()[1];
+  EXPECT_EQ(copies[1]->GetPixel(0, 0), (Color{1, 0, 1, 1})) << "the checker stands in";
+}
+
 // The same scene loaded with its images decoded in turn on this thread and
 // side by side on workers: the same pixels.
 TEST_F(Images, DecodingOnWorkersShowsTheSamePixelsAsInTurn) {

@@ -1,11 +1,16 @@
 // The colouring: an area counts as coloured at its 78th contact step whatever
 // the pace, the crayon closes the popup when all are done, and the crayon's
 // marks are drawn on each area's own copy of its image, so two areas never
-// share marks and a replayed drawing starts blank.
+// share marks and a replayed drawing starts blank; level 3's copies are made
+// at load, at the size drawn, and take the marks the child sees.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/Butchi.h"
 #include "game/minigames/ColourStrokes.h"
@@ -95,6 +100,51 @@ TEST(Colouring, AnAreaCountsAtItsSeventyEighthContactStepAndTheLastClosesThePopu
   // 1 s later the crayon closes the popup; the close finds all coloured.
   game.RunSeconds(1.f + 0.75f);
   EXPECT_EQ(popupObject->LocalScale().x, 0.f);
+}
+
+// The copies are made at the size the drawing shows on this screen, never
+// bigger than the file, and the one made at load is the one the brush paints:
+// a mark shows on screen where the finger rubbed and nowhere else.
+TEST(Colouring, Level3sCopiesFromTheLoadAreAtTheDrawnSizeAndTakeTheMarks) {
+  struct Case {
+    int screenWidth, screenHeight;
+    int copyWidth, copyHeight;  // the file is 800 x 600; the drawing 4 x 3 units
+  } cases[] = {{1000, 600, 400, 300}, {2400, 1440, 800, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight));
+    testsupport::TestGameOptions options;
+    options.pixels = true;
+    options.screenWidth = c.screenWidth;
+    options.screenHeight = c.screenHeight;
+    testsupport::TestGame game(options);
+    ASSERT_TRUE(game.LoadScene("Play3"));
+    engine::GameObject* strokes = game.Find("ColourPopup/Root/Sun/Strokes");
+    ASSERT_NE(strokes, nullptr);
+    const engine::Texture* atLoad = strokes->GetComponent<engine::SpriteRenderer>()->sprite.texture.get();
+    ASSERT_TRUE(atLoad && atLoad->Readable());
+    EXPECT_EQ(atLoad->Width(), c.copyWidth);
+    EXPECT_EQ(atLoad->Height(), c.copyHeight);
+
+    game.Find("ColourPopup")->SetActive(true);
+    game.RunSeconds(1.5f);
+    auto* render = game.World().GetSystem<engine::RenderSystem>();
+    auto shot = [&](engine::Vec2 world) {
+      render->CaptureNextFrame();
+      game.RunFrames(1);
+      const engine::Texture* frame = render->CapturedFrame();
+      engine::Vec2 at = render->WorldToScreen(world);
+      return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
+    };
+    const engine::Vec2 rubbed = strokes->TransformPoint({1.1f, 0.8f});  // the sun's middle
+    const engine::Vec2 elsewhere = strokes->TransformPoint({1.1f, 0.2f});  // the sun, out of the brush's reach
+    const engine::Color before = shot(rubbed), beforeElsewhere = shot(elsewhere);
+    strokes->GetComponent<game::ColourStrokes>()->Rub(rubbed);
+    const engine::Color after = shot(rubbed), afterElsewhere = shot(elsewhere);
+    EXPECT_EQ(strokes->GetComponent<engine::SpriteRenderer>()->sprite.texture.get(), atLoad) << "the brush paints the load's copy";
+    EXPECT_GT(std::abs(after.r - before.r) + std::abs(after.g - before.g) + std::abs(after.b - before.b), 0.2f)
+        << "the mark shows where rubbed";
+    EXPECT_EQ(afterElsewhere, beforeElsewhere) << "and only there";
+  }
 }
 
 TEST(Colouring, Level3sDrawingsHaveTheirBlankCopiesFromTheLoadNotFromThePopupsFirstFrame) {
