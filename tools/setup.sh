@@ -16,7 +16,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin pngquant sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
+  librsvg2-bin pngquant advancecomp sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
   festival festvox-us-slt-hts fonts-quicksand fonts-dejavu-core
   xvfb xdotool imagemagick
   clang libclang-rt-14-dev  # libFuzzer and its sanitizer runtimes: tools/test.sh --fuzz
