@@ -26,8 +26,9 @@ namespace {
 
 struct ImageEntry {
   std::string file;  // relative to an asset root
-  std::string small;  // the same drawing at fewer pixels, if built (backgrounds)
+  std::string small;  // the same drawing at half the pixels a side, if built
   int width = 0, height = 0;
+  int smallWidth = 0, smallHeight = 0;  // 0: read from the file's header
   float pixelsPerUnit = 200.f;
 };
 
@@ -157,7 +158,11 @@ void ReadManifest(ImageCache& c) {
       e.width = entry.value("width", 0);
       e.height = entry.value("height", 0);
       e.pixelsPerUnit = entry.value("pixelsPerUnit", 200.f);
-      if (auto small = entry.find("small"); small != entry.end() && small->is_string()) e.small = small->get<std::string>();
+      if (auto small = entry.find("small"); small != entry.end() && small->is_string()) {
+        e.small = small->get<std::string>();
+        e.smallWidth = entry.value("smallWidth", 0);
+        e.smallHeight = entry.value("smallHeight", 0);
+      }
       c.entries[name] = std::move(e);
     }
 }
@@ -244,9 +249,10 @@ std::shared_ptr<Texture> LoadImage(const std::string& name) {
     if ((w > 0 && h > 0) || ReadPngSize(found->file, w, h)) {
       t = Texture::FromFile(found->file, w, h);
       t->SetPixelsPerUnit(found->entry.pixelsPerUnit);
-      int sw = 0, sh = 0;
-      if (!found->entry.small.empty())
-        if (auto small = Paths::FindAsset(found->entry.small); small && ReadPngSize(*small, sw, sh))
+      const ImageEntry& e = found->entry;
+      int sw = e.smallWidth, sh = e.smallHeight;
+      if (!e.small.empty())
+        if (auto small = Paths::FindAsset(e.small); small && ((sw > 0 && sh > 0) || ReadPngSize(*small, sw, sh)))
           t->SetSmallFile(*small, sw, sh);
       t->label = name;
     } else {

@@ -1,8 +1,21 @@
 # Writes the asset manifest: cmake -DROOT=... -DROWS=... -DSOXI=... -DOUT=... -P manifest.cmake
 # ROWS holds "kind<TAB>name<TAB>file" lines (kind image or audio, file under
-# ROOT). Image sizes come from the PNG header, sound lengths from soxi, so the
-# manifest always describes the files as built, not as intended.
+# ROOT); an image's may end with "<TAB>ppu<TAB>small": its pixels per world
+# unit and its small file, the same drawing at half the pixels a side. Image
+# sizes come from the PNG header, sound lengths from soxi, so the manifest
+# always describes the files as built, not as intended.
 cmake_minimum_required(VERSION 3.25)
+
+# IHDR: width and height are big-endian 32-bit at bytes 16..23.
+function(PngSize file wVar hVar)
+  file(READ ${file} header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING ${header} 0 8 w)
+  string(SUBSTRING ${header} 8 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  set(${wVar} ${w} PARENT_SCOPE)
+  set(${hVar} ${h} PARENT_SCOPE)
+endfunction()
 
 file(STRINGS ${ROWS} rows)
 set(images "")
@@ -14,23 +27,20 @@ foreach(row IN LISTS rows)
   list(GET cols 1 name)
   list(GET cols 2 file)
   if(kind STREQUAL "image")
-    # IHDR: width and height are big-endian 32-bit at bytes 16..23.
-    file(READ ${ROOT}/${file} header OFFSET 16 LIMIT 8 HEX)
-    string(SUBSTRING ${header} 0 8 w)
-    string(SUBSTRING ${header} 8 8 h)
-    math(EXPR w "0x${w}")
-    math(EXPR h "0x${h}")
+    PngSize(${ROOT}/${file} w h)
+    set(entry "\"file\": \"${file}\", \"width\": ${w}, \"height\": ${h}")
     list(LENGTH cols ncols)
     if(ncols GREATER 4)
-      list(GET cols 3 ppu)
+      # The small file and its size, so a load needs no look at its header.
       list(GET cols 4 small)
-      list(APPEND images "    \"${name}\": {\"file\": \"${file}\", \"width\": ${w}, \"height\": ${h}, \"pixelsPerUnit\": ${ppu}, \"small\": \"${small}\"}")
-    elseif(ncols GREATER 3)
+      PngSize(${ROOT}/${small} sw sh)
+      string(APPEND entry ", \"small\": \"${small}\", \"smallWidth\": ${sw}, \"smallHeight\": ${sh}")
       list(GET cols 3 ppu)
-      list(APPEND images "    \"${name}\": {\"file\": \"${file}\", \"width\": ${w}, \"height\": ${h}, \"pixelsPerUnit\": ${ppu}}")
-    else()
-      list(APPEND images "    \"${name}\": {\"file\": \"${file}\", \"width\": ${w}, \"height\": ${h}}")
+      if(NOT ppu EQUAL 200)
+        string(APPEND entry ", \"pixelsPerUnit\": ${ppu}")
+      endif()
     endif()
+    list(APPEND images "    \"${name}\": {${entry}}")
   else()
     list(APPEND audioNames ${name})
     list(APPEND audioFiles ${ROOT}/${file})

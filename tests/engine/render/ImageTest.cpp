@@ -3,7 +3,7 @@
 // own; hidden ones follow;
 // code that edits an image gets a private copy; the manifest's pixels per unit
 // size a sprite; a later renderer decodes an image again; a scene's images
-// decode ahead of its load.
+// decode ahead of its load; an image's 1x file serves where it is big enough.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -294,6 +294,111 @@ TEST_F(Images, ACopyNotDrawnForAWhileGoesButAnImagesLastOneStays) {
   }
   EXPECT_EQ(red->GpuAt(r, 100, 100, false).width, 60) << "the 100 px copy went: the nearest stands in";
   EXPECT_EQ(blue->GpuAt(r, 60, 60, false).width, 100) << "an image not drawn keeps one copy, its biggest";
+}
+
+
+// Which file an image is decoded from. "t/pick" is 200 x 200 (200 px a unit)
+// with a 1x file of 100 x 100 drawn in another colour, so the frame tells
+// which of the two a sprite was made from: the 1x file only while every size
+// asked fits it, else the full one (a 1x file blown up would be blurred).
+constexpr Color kGreen{0, 1, 0, 1};
+const Rgba kFull{255, 0, 0, 255}, kSmall{0, 255, 0, 255};
+
+class ImageDensity : public Images {
+ protected:
+  ImageDensity() {
+    EXPECT_TRUE(engine::SavePng(*Solid(kRed), root / "images/t/pick.png"));
+    EXPECT_TRUE(engine::SavePng(*Solid(kGreen, 100, 100), root / "images/t/pick.small.png"));
+    Write("manifest.json", R"({"images": {"t/pick": {"file": "images/t/pick.png", "width": 200, "height": 200,
+      "small": "images/t/pick.small.png", "smallWidth": 100, "smallHeight": 100}}})");
+    engine::ClearImageCache();
+  }
+  // A world drawing to an output of w x h; the old one (and its images) go first.
+  void Output(int w, int h, engine::RenderBackend backend = engine::RenderBackend::Offscreen) {
+    world.reset();
+    engine::ClearImageCache();
+    world = std::make_unique<engine::World>();
+    render = engine::InstallRender(*world, backend, {.width = w, .height = h});
+    engine::InstallSceneManager(*world);
+  }
+  // The centre of the frame once the sprite has settled at its size (its own
+  // copy made in the background), or the last frame's after `frames`.
+  Rgba Settled(int frames = 60) {
+    Rgba p{};
+    for (int i = 0; i < frames; ++i) {
+      engine::CollectDecodedImages();
+      const auto& frame = Draw();
+      p = At(frame, frame.Width() / 2, frame.Height() / 2);
+      if (i > 10 && Near(p, kFull)) break;
+      SDL_Delay(2);
+    }
+    return p;
+  }
+};
+
+TEST_F(ImageDensity, TheSmallFileIsDecodedOnlyWhereEverySizeAskedFitsIt) {
+  struct Case {
+    const char* what;
+    int width, height;
+    float scale;
+    Rgba expected;
+  } cases[] = {
+      {"1000 x 600 (100 px a unit), scale 1", 1000, 600, 1.f, kSmall},
+      {"800 x 480 (80 px a unit), scale 1", 800, 480, 1.f, kSmall},
+      {"1000 x 600, scale 1.5: 150 px a unit", 1000, 600, 1.5f, kFull},
+      {"1000 x 600, scale 1.05: a few pixels past the 1x file", 1000, 600, 1.05f, kFull},
+      {"1280 x 768 (128 px a unit), scale 1", 1280, 768, 1.f, kFull},
+      {"2000 x 1200 (200 px a unit), scale 1", 2000, 1200, 1.f, kFull},
+      {"2000 x 1200, scale 0.5: 100 px a unit again", 2000, 1200, 0.5f, kSmall},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Output(c.width, c.height);
+    engine::LogCapture log;
+    Write("scenes/Pick.json", R"({"objects": [{"name": "Pick", "scale": [)" + std::to_string(c.scale) + ", " +
+                                  std::to_string(c.scale) +
+                                  R"(], "components": [{"type": "SpriteRenderer", "sprite": "t/pick"}]}]})");
+    ASSERT_TRUE(engine::SceneManager::Get()->LoadSceneNow("Pick"));
+    EXPECT_TRUE(Near(Settled(), c.expected)) << Settled(1);
+    EXPECT_TRUE(log.Errors().empty());
+  }
+}
+
+TEST_F(ImageDensity, APrefetchedSceneDecodesTheFileItsSpritesSizesNeed) {
+  // Prefetched at the Loading screen's density, before any sprite of the scene
+  // says its size: the load asks again for what the scene draws.
+  Write("scenes/Big.json", R"({"objects": [{"name": "Big", "scale": [1.5, 1.5],
+    "components": [{"type": "SpriteRenderer", "sprite": "t/pick"}]}]})");
+  Write("scenes/Plain.json", R"({"objects": [{"name": "Plain",
+    "components": [{"type": "SpriteRenderer", "sprite": "t/pick"}]}]})");
+  for (auto [scene, expected] : {std::pair{"Big", kFull}, std::pair{"Plain", kSmall}}) {
+    SCOPED_TRACE(scene);
+    Output(1000, 600);
+    engine::PrefetchImagesOf(scene);
+    SDL_Renderer* r = render->Renderer();
+    for (int i = 0; i < 400 && engine::LoadImage("t/pick")->NeedsDecode(r); ++i) {
+      engine::CollectDecodedImages();
+      SDL_Delay(5);
+    }
+    ASSERT_TRUE(engine::SceneManager::Get()->LoadSceneNow(scene));
+    const auto& first = Draw();
+    EXPECT_TRUE(Near(At(first, 500, 300), expected)) << "the first frame: " << At(first, 500, 300);
+  }
+}
+
+TEST_F(ImageDensity, AWindowMadeDenserGetsTheFullFileWithoutWaitingForIt) {
+  Output(1000, 600, engine::RenderBackend::Window);
+  if (!render->Window()) GTEST_SKIP() << "no window on this machine";
+  engine::LogCapture log;
+  AddSprite("Pick", Color::White())->sprite = engine::Sprite::Named("t/pick");
+  ASSERT_TRUE(Near(Settled(30), kSmall));
+  SDL_SetWindowSize(render->Window(), 2000, 1200);
+  SDL_PumpEvents();
+  const auto& resized = Draw();
+  ASSERT_EQ(resized.Width(), 2000) << "the output follows the window";
+  EXPECT_TRUE(Near(At(resized, 1000, 600), kSmall)) << "the copy at hand, scaled, while the full one decodes";
+  EXPECT_TRUE(Near(Settled(), kFull)) << "then the full file: " << Settled(1);
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
