@@ -58,9 +58,10 @@ void Tint(SDL_Texture* t, Color c) {
 // turned by `degrees` counter-clockwise about it. Mirroring keeps the pivot in place.
 // A copy of exactly the size drawn is copied pixel for pixel; another is scaled.
 // With `looks`, a tinted, mirrored or turned look is drawn from the one kept.
+// `turned` draws a turned copy of exactly the size drawn where it can (the software renderer).
 void DrawQuad(SDL_Renderer* r, Texture::Sized t, Vec2 at, float w, float h, Vec2 pivot, float degrees, bool mirrorX,
-              bool mirrorY, Color c, SteadyLooks* looks = nullptr, const void* drawer = nullptr,
-              std::uint64_t frame = 0) {
+              bool mirrorY, Color c, TurnedCopies* turnedCopies, SteadyLooks* looks = nullptr,
+              const void* drawer = nullptr, std::uint64_t frame = 0) {
   if (!t.texture || c.a <= 0 || w <= 0 || h <= 0) return;
   if (mirrorX) pivot.x = 1 - pivot.x;
   if (mirrorY) pivot.y = 1 - pivot.y;
@@ -79,12 +80,13 @@ void DrawQuad(SDL_Renderer* r, Texture::Sized t, Vec2 at, float w, float h, Vec2
   if (looks && exact && !plain) {
     Look look{t.texture, {dst.x, dst.y, dst.w, dst.h}, {center.x, center.y}, turned ? -degrees : 0.f, flip,
               {tint[0], tint[1], tint[2], tint[3]}};
-    if (looks->Draw(r, drawer, look, frame)) return;
+    if (looks->Draw(r, drawer, look, frame, turnedCopies)) return;
   }
   Tint(t.texture, c);
   // The unrotated path is far cheaper on the software renderer.
   if (flip == 0 && !turned) SDL_RenderCopyF(r, t.texture, nullptr, &dst);
-  else SDL_RenderCopyExF(r, t.texture, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
+  else if (!exact || !turnedCopies || !turnedCopies->Draw(r, t.texture, dst, center, -degrees, flip))
+    SDL_RenderCopyExF(r, t.texture, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 struct WorldItem {
@@ -211,6 +213,7 @@ RenderSystem::RenderSystem(World& w, RenderBackend kind, RenderConfig cfg)
 
 RenderSystem::~RenderSystem() {
   looks.Clear();
+  turned.Clear();
   Texture::ReleaseAllGpu();
   if (renderer) SDL_DestroyRenderer(renderer);
   if (surface) SDL_FreeSurface(surface);
@@ -359,7 +362,7 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
       Texture::Sized gpu =
           SizedFor(s, tex, p.w, p.h, LookKey(o.Rotation(), p.mirrorX, p.mirrorY, s->color), &lookSteady);
       if (!hidden) {
-        DrawQuad(renderer, gpu, p.at, p.w, p.h, s->pivot, o.Rotation(), p.mirrorX, p.mirrorY, s->color,
+        DrawQuad(renderer, gpu, p.at, p.w, p.h, s->pivot, o.Rotation(), p.mirrorX, p.mirrorY, s->color, &turned,
                  lookSteady && !exclude ? &looks : nullptr, s, frame);
         ++stats.draws;
         if (bars) drawn[i] = gpu;
@@ -378,7 +381,7 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
         float t = std::clamp(p.age / p.lifetime, 0.f, 1.f);
         float size = (e->startSize + (e->endSize - e->startSize) * t) * vt.ppu;
         DrawQuad(renderer, gpu, vt.ToScreen(p.position), size, size, {0.5f, 0.5f}, e->sprite.Empty() ? 0 : p.rotation,
-                 false, false, Color::Lerp(e->startColor, e->endColor, t));
+                 false, false, Color::Lerp(e->startColor, e->endColor, t), &turned);
         ++stats.draws;
       }
     }
@@ -407,7 +410,7 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
       }
       if (Intersect(box, vp).w <= 0 || Intersect(box, vp).h <= 0) continue;
       if (Intersect(box, bar).w <= 0 || Intersect(box, bar).h <= 0) continue;
-      DrawQuad(renderer, drawn[i], p.at, p.w, p.h, s->pivot, o.Rotation(), p.mirrorX, p.mirrorY, s->color);
+      DrawQuad(renderer, drawn[i], p.at, p.w, p.h, s->pivot, o.Rotation(), p.mirrorX, p.mirrorY, s->color, &turned);
       ++stats.draws;
     }
   }
@@ -554,7 +557,8 @@ void RenderSystem::DrawUi(int from) {
       if (n.button && n.button->IsPressed()) c = Mul(c, n.button->pressedColor);
       Rect r = ImageRect(n, tex);
       if (tex && c.a > 0) {
-        DrawQuad(renderer, SizedFor(n.image, tex, r.w, r.h), {r.x, r.y + r.h}, r.w, r.h, {0, 0}, 0, false, false, c);
+        DrawQuad(renderer, SizedFor(n.image, tex, r.w, r.h), {r.x, r.y + r.h}, r.w, r.h, {0, 0}, 0, false, false, c,
+                 nullptr);
         ++stats.draws;
       }
     }

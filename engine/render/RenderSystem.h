@@ -20,6 +20,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SteadyLook.h"
+#include "engine/render/TurnedCopy.h"
 #include "engine/render/UiLayout.h"
 
 struct SDL_Renderer;
@@ -145,6 +146,7 @@ class RenderSystem : public System {
   };
   std::unordered_map<const void*, DrawnSize> drawnSizes;
   SteadyLooks looks;
+  TurnedCopies turned;
   // The backmost sprite that covered the main view, as last drawn.
   struct Backdrop {
     Texture::Sized texture;

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/TurnedCopy.h"
+
 namespace engine {
 namespace {
 
@@ -19,10 +21,22 @@ bool SameLook(const Look& a, const Look& b) {
 
 }  // namespace
 
-bool SteadyLooks::Draw(SDL_Renderer* renderer, const void* drawer, const Look& look, std::uint64_t frame) {
+bool SteadyLooks::Draw(SDL_Renderer* renderer, const void* drawer, const Look& look, std::uint64_t frame,
+                       TurnedCopies* turned) {
   const int ox = static_cast<int>(look.dst.x), oy = static_cast<int>(look.dst.y);
+  // What can show: the output within the clip.
+  SDL_Rect visible{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer, &visible.w, &visible.h);
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!SDL_IntersectRect(&visible, &clip, &visible)) visible = {0, 0, 0, 0};
+  }
   Kept& k = kept[drawer];
-  if (!k.texture || !SameLook(k.look, look)) {
+  // A look cut to what showed holds only while it stands in the same place.
+  const bool moved = k.cut && (ox != k.cutX || oy != k.cutY || visible.x != k.cutTo[0] || visible.y != k.cutTo[1] ||
+                               visible.w != k.cutTo[2] || visible.h != k.cutTo[3]);
+  if (!k.texture || !SameLook(k.look, look) || moved) {
     if (k.texture) SDL_DestroyTexture(k.texture);
     k = {look, nullptr, 0, 0, 0, 0, frame};
     // The turned quad's bounds around the whole-pixel corner, with a margin
@@ -39,6 +53,20 @@ bool SteadyLooks::Draw(SDL_Renderer* renderer, const void* drawer, const Look& l
     k.y = static_cast<int>(std::floor(y0)) - 2;
     k.w = static_cast<int>(std::ceil(x1)) + 2 - k.x;
     k.h = static_cast<int>(std::ceil(y1)) + 2 - k.y;
+    // A picture reaching well past the screen (zoomed in) keeps only the
+    // part that shows, not megabytes of look nobody sees.
+    const SDL_Rect whole{ox + k.x, oy + k.y, k.w, k.h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&whole, &visible, &shown)) {
+      kept.erase(drawer);
+      return true;  // nothing of it shows
+    }
+    if (!SDL_RectEquals(&whole, &shown)) {
+      k.cut = true;
+      k.cutX = ox, k.cutY = oy;
+      k.cutTo[0] = visible.x, k.cutTo[1] = visible.y, k.cutTo[2] = visible.w, k.cutTo[3] = visible.h;
+      k.x = shown.x - ox, k.y = shown.y - oy, k.w = shown.w, k.h = shown.h;
+    }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer, &clip);
@@ -63,11 +91,13 @@ bool SteadyLooks::Draw(SDL_Renderer* renderer, const void* drawer, const Look& l
     SDL_FRect at{static_cast<float>(-k.x), static_cast<float>(-k.y), look.dst.w, look.dst.h};
     SDL_FPoint center{look.center.x, look.center.y};
     if (look.flip == 0 && look.degrees == 0) SDL_RenderCopyF(renderer, look.source, nullptr, &at);
-    else SDL_RenderCopyExF(renderer, look.source, nullptr, &at, look.degrees, &center,
-                           static_cast<SDL_RendererFlip>(look.flip));
+    else if (!turned || !turned->Draw(renderer, look.source, at, center, look.degrees, look.flip))
+      SDL_RenderCopyExF(renderer, look.source, nullptr, &at, look.degrees, &center,
+                        static_cast<SDL_RendererFlip>(look.flip));
     SDL_SetTextureBlendMode(look.source, mode);
     SDL_SetRenderTarget(renderer, previous);
     ++made;
+
     if (clipped) SDL_RenderSetClipRect(renderer, &clip);
   }
   k.lastFrame = frame;

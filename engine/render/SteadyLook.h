@@ -15,6 +15,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class TurnedCopies;
+
 struct Look {
   SDL_Texture* source = nullptr;
   Rect dst;     // output pixels
@@ -30,7 +32,9 @@ class SteadyLooks {
   // Draws `look` for `drawer` from its kept texture, made now if the kept
   // one shows another look. False (nothing drawn) when the renderer cannot
   // draw into textures: the caller draws the look itself.
-  bool Draw(SDL_Renderer* renderer, const void* drawer, const Look& look, std::uint64_t frame);
+  // A turned look is made by `turned` where it can.
+  bool Draw(SDL_Renderer* renderer, const void* drawer, const Look& look, std::uint64_t frame,
+            TurnedCopies* turned = nullptr);
   // Lets go of the looks of drawers not drawn since `frame`.
   void Prune(std::uint64_t frame);
   void Clear();
@@ -43,6 +47,11 @@ class SteadyLooks {
     SDL_Texture* texture = nullptr;
     int x = 0, y = 0, w = 0, h = 0;  // where it goes, relative to the whole-pixel corner of dst
     std::uint64_t lastFrame = 0;
+    // Cut to the part that showed when made: valid only at that corner and
+    // with that visible rectangle (x, y, w, h).
+    bool cut = false;
+    int cutX = 0, cutY = 0;
+    int cutTo[4] = {0, 0, 0, 0};
   };
   std::unordered_map<const void*, Kept> kept;
   std::uint64_t made = 0;

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/render/TurnedCopy.h"
 
 namespace engine {
 namespace {
@@ -286,7 +287,7 @@ void Texture::UploadDecoded(SDL_Renderer* renderer) {
   for (Copy& c : copies) {
     if (!c.decoded) continue;
     // The decoded pixels go to the renderer and are let go: one copy, file to screen.
-    c.gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.width, c.height);
+    c.gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, PictureAccess(renderer), c.width, c.height);
     if (c.gpu) {
       SDL_UpdateTexture(c.gpu, nullptr, c.decoded->pixels, c.decoded->pitch);
       SDL_SetTextureBlendMode(c.gpu, SDL_BLENDMODE_BLEND);
@@ -379,7 +380,7 @@ SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
   }
   if (gpu && gpuOwner != renderer) ReleaseGpu();
   if (!gpu) {
-    gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, PictureAccess(renderer), width, height);
     if (!gpu) return nullptr;
     gpuOwner = renderer;
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);

@@ -163,8 +163,52 @@ TEST_P(KeptLooks, AreMadeOnceWhileTheyHoldAndAgainWhenTheyChange) {
 INSTANTIATE_TEST_SUITE_P(Cases, KeptLooks,
                          ::testing::Values(LookCase{"tinted", {1, 1, 1, 0.5f}, false, 0, {1, 0.5f, 1, 1}},
                                            LookCase{"mirrored", Color::White(), true, 0, {1, 0.5f, 1, 1}},
-                                           LookCase{"turned", Color::White(), false, 90, {1, 0.5f, 1, 1}}),
+                                           LookCase{"turned", Color::White(), false, 90, {1, 0.5f, 1, 1}},
+                                           LookCase{"turned_a_little", Color::White(), false, 30, {1, 0.5f, 1, 1}}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(RenderFixture, AKeptLookOfAPictureWiderThanTheScreenHoldsOnlyWhatShows) {
+  AddSprite("Back", {0, 0, 0, 1}, {}, "BG")->size = {10, 6};
+  // 16 x 10 units at its own size (a zoomed-in veil): most of it off the screen.
+  auto picture = Solid(kGreen, 1600, 1000);
+  for (int y = 0; y < 1000; ++y)
+    for (int x = 0; x < 1600; x += 50) picture->SetPixel(x, y, kBlue);  // stripes show where it stands
+  picture->SetPixelsPerUnit(100);
+  auto* s = AddSprite("Veil", Color::White(), {0.3f, 0.2f});
+  s->color = {1, 1, 1, 0.6f};
+  s->sprite = engine::Sprite::Of(picture);
+  auto same = [&](const char* when) {
+    const std::vector<std::uint8_t> kept = Draw().Rgba();
+    int differ = 0;
+    // Drawn directly for comparison: a tint the kept look has never seen.
+    const Color tint = s->color;
+    s->color = {1, 1, 1, 0.6f + 1e-3f};
+    const auto& direct = Draw();
+    for (int y = 0; y < 600; y += 3)
+      for (int x = 0; x < 1000; x += 3) {
+        const std::uint8_t* k = &kept[(static_cast<std::size_t>(y) * 1000 + x) * 4];
+        differ += !Near(At(direct, x, y), {k[0], k[1], k[2], k[3]}, 1);
+      }
+    s->color = tint;
+    EXPECT_EQ(differ, 0) << when << ": pixels where the kept look differs from the direct draw";
+  };
+  int made = 0;
+  for (int i = 0; i < 8; ++i) {
+    Draw();
+    made += render->LastFrameStats().looksMade;
+  }
+  EXPECT_EQ(made, 1) << "looks made while it held";
+  same("still");
+  // Moved: what shows now is another part of it, so the look is made again.
+  s->Object().SetPosition({0.81f, -0.33f});
+  made = 0;
+  for (int i = 0; i < 8; ++i) {
+    Draw();
+    made += render->LastFrameStats().looksMade;
+  }
+  EXPECT_EQ(made, 1) << "looks made after it moved";
+  same("moved");
+}
 
 }  // namespace
 }  // namespace rendertest
