@@ -58,7 +58,7 @@ void Tint(SDL_Texture* t, Color c) {
 // turned by `degrees` counter-clockwise about it. Mirroring keeps the pivot in place.
 // A copy of exactly the size drawn is copied pixel for pixel; another is scaled.
 // With `looks`, a tinted, mirrored or turned look is drawn from the one kept.
-// `turned` draws a turned copy of exactly the size drawn where it can (the software renderer).
+// `turnedCopies` draws turned and mirrored quads where it can (the software renderer).
 void DrawQuad(SDL_Renderer* r, Texture::Sized t, Vec2 at, float w, float h, Vec2 pivot, float degrees, bool mirrorX,
               bool mirrorY, Color c, TurnedCopies* turnedCopies, SteadyLooks* looks = nullptr,
               const void* drawer = nullptr, std::uint64_t frame = 0) {
@@ -85,7 +85,7 @@ void DrawQuad(SDL_Renderer* r, Texture::Sized t, Vec2 at, float w, float h, Vec2
   Tint(t.texture, c);
   // The unrotated path is far cheaper on the software renderer.
   if (flip == 0 && !turned) SDL_RenderCopyF(r, t.texture, nullptr, &dst);
-  else if (!exact || !turnedCopies || !turnedCopies->Draw(r, t.texture, dst, center, -degrees, flip))
+  else if (!turnedCopies || !turnedCopies->Draw(r, t.texture, dst, center, -degrees, flip))
     SDL_RenderCopyExF(r, t.texture, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -556,7 +556,15 @@ void RenderSystem::DrawUi(int from) {
       Color c = n.image->color;
       if (n.button && n.button->IsPressed()) c = Mul(c, n.button->pressedColor);
       Rect r = ImageRect(n, tex);
-      if (tex && c.a > 0) {
+      if (n.image->sprite.Empty() && c.a > 0) {
+        // A plain rectangle (a popup's dim over the whole screen): a fill
+        // blends the same pixels as a stretched white texel, at a fraction of
+        // the cost on the software renderer.
+        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_FRect fill{r.x, r.y, r.w, r.h};
+        SDL_RenderFillRectF(renderer, &fill);
+        ++stats.draws;
+      } else if (tex && c.a > 0) {
         DrawQuad(renderer, SizedFor(n.image, tex, r.w, r.h), {r.x, r.y + r.h}, r.w, r.h, {0, 0}, 0, false, false, c,
                  nullptr);
         ++stats.draws;

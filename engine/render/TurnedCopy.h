@@ -8,10 +8,15 @@
 // same straight-alpha blend of four texels, the same hard cut half a texel in
 // from the picture's edge.
 //
+// A scaled turned draw (a size in motion) is sampled straight from the
+// source, where SDL scales first and then turns: a touch sharper, the same
+// place. Only the part of the box within the output and the clip is made.
+//
 // Only where that holds: a software renderer, a streaming source of 32-bit
-// pixels (its pixels readable through a lock there), linear filtering, drawn
-// at exactly its pixel size. Elsewhere (a GPU, a scaled draw) Draw returns
-// false and the caller draws with SDL_RenderCopyEx, which costs a GPU nothing.
+// pixels (its pixels readable through a lock there) and linear filtering, at
+// a turn other than a quarter (SDL moves whole pixels for those, cheaply).
+// Elsewhere (a GPU renderer above all) Draw returns false and the caller
+// draws with SDL_RenderCopyEx, which costs a GPU nothing.
 struct SDL_FPoint;
 struct SDL_FRect;
 struct SDL_Renderer;
@@ -22,7 +27,7 @@ namespace engine {
 class TurnedCopies {
  public:
   ~TurnedCopies() { Clear(); }
-  // Draws `source` into `dst` (its own size) turned `degrees` clockwise on
+  // Draws `source` into `dst` (any size) turned `degrees` clockwise on
   // screen about `center` (from dst's corner), mirrored by `flip`
   // (SDL_RendererFlip) before the turn, with the source's blend mode, tint and
   // alpha. With SDL_BLENDMODE_NONE the whole bounding box is written (the
