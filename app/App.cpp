@@ -275,6 +275,9 @@ bool App::Iterate() {
     // settle over three); otherwise every frame: the last one kept is the last drawn.
     bool last = s.frame + 1 >= s.frameLimit;
     if (s.options.headless && s.frameLimit >= 0) s.render->SetDrawing(s.frame + kDrawnFrames >= s.frameLimit);
+    // Faster than real time, the copies asked for at the sizes the last
+    // frames settled at would not have come yet; a player's screen has them.
+    if (s.options.headless && s.frameLimit >= 0 && last) engine::FinishBackgroundDecodes();
     if (!s.options.headless || s.frameLimit < 0 || last) s.render->CaptureNextFrame();
   }
   world.Frame(s.fixedStep ? s.step : real);

@@ -67,6 +67,16 @@ class BackgroundDecoder {
     gone.swap(done);
     if (cancel) dropped.swap(queue);
   }
+  // Waits until every image asked for so far is decoded, then collects.
+  void Finish() {
+    if constexpr (!kThreadsAvailable) {
+      while (!queue.empty()) DecodeSlice();
+    } else {
+      std::unique_lock lock(mutex);
+      idle.wait(lock, [this] { return queue.empty() && !busy; });
+    }
+    Collect();
+  }
 
  private:
   // At least one image, then more while the slice lasts.
@@ -88,14 +98,18 @@ class BackgroundDecoder {
       if (stopping) return;
       std::shared_ptr<Texture> t = std::move(queue.front());
       queue.pop_front();
+      busy = true;
       lock.unlock();
       t->Decode();
       lock.lock();
       done.push_back(std::move(t));
+      busy = false;
+      idle.notify_all();
     }
   }
   std::mutex mutex;
-  std::condition_variable wake;
+  std::condition_variable wake, idle;
+  bool busy = false;  // the worker holds an image it took from the queue
   std::deque<std::shared_ptr<Texture>> queue;
   std::vector<std::shared_ptr<Texture>> done;
   bool stopping = false;
@@ -427,6 +441,8 @@ void GetImagesReady(std::vector<Texture*> textures, SDL_Renderer* renderer) {
 }
 
 void CollectDecodedImages() { Cache().background.Collect(); }
+
+void FinishBackgroundDecodes() { Cache().background.Finish(); }
 
 void DecodeInBackground(std::shared_ptr<Texture> texture) {
   if (!texture) return;

@@ -67,6 +67,11 @@ void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& first
 void GetImagesReady(std::vector<Texture*> textures, SDL_Renderer* renderer);
 // Lets go of what the background thread has finished with (main thread, once a frame).
 void CollectDecodedImages();
+// Waits for the background thread to finish every image asked of it so far,
+// then lets go of them as CollectDecodedImages does. For a run faster than
+// real time (a headless screenshot): its next frame shows the copies a
+// screen playing in real time would have by then.
+void FinishBackgroundDecodes();
 // Starts decoding, on the background thread, the images a scene file names,
 // before the scene is even built: at start-up, while the window and renderer
 // are made. The load then finds them decoded.

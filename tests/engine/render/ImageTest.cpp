@@ -3,7 +3,9 @@
 // own; hidden ones follow;
 // code that edits an image gets a private copy; the manifest's pixels per unit
 // size a sprite; a later renderer decodes an image again; a scene's images
-// decode ahead of its load; an image's 1x file serves where it is big enough.
+// decode ahead of its load; an image's 1x file serves where it is big enough;
+// a run faster than real time can wait for the copies asked of the
+// background thread.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -276,6 +278,16 @@ TEST_F(Images, ASizeInMotionDrawsTheNearestCopyAndASettledOneGetsItsOwn) {
   }
   EXPECT_EQ(red->GpuAt(r, 60, 60, false).width, 60) << "then its own";
   EXPECT_EQ(red->GpuAt(r, 90, 90, false).width, 100) << "shrinking from the smallest copy that covers";
+}
+
+TEST_F(Images, FinishingTheBackgroundDecodesHandsOverASettledSizesCopyAtOnce) {
+  auto red = engine::LoadImage("t/red");
+  SDL_Renderer* r = render->Renderer();
+  ASSERT_EQ(red->GpuAt(r, 37, 37, false).width, 100);
+  ASSERT_EQ(red->GpuAt(r, 60, 60, true).width, 100) << "settled: the nearest stands in, its own is asked for";
+  engine::FinishBackgroundDecodes();
+  EXPECT_EQ(red->GpuAt(r, 60, 60, false).width, 60) << "the next draw has its own, as a headless screenshot needs";
+  engine::FinishBackgroundDecodes();  // nothing asked: returns
 }
 
 TEST_F(Images, ACopyNotDrawnForAWhileGoesButAnImagesLastOneStays) {
