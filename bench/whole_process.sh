@@ -8,7 +8,8 @@
 #   first frame presented, the game's own "first frame presented" debug line;
 # - peak memory of "Play9" with the software renderer, in a window and
 #   headless (off-screen target), 10 s of game time;
-# - the installed game: what "cmake --install" puts in place, in bytes.
+# - the installed game: what "cmake --install --strip" puts in place, in
+#   bytes, and its main parts.
 # Each timing is the median of RUNS; the machine's noise shows in min and max.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,6 +65,16 @@ SDL_RENDER_DRIVER=software measure "Play9, software renderer, window" "$game" --
 SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software \
   measure "Play9, software renderer, headless" "$game" --headless --scene Play9 --frames 600 --screenshot "$scratch/shot.png"
 
-cmake --install "$build" --prefix "$scratch/installed" >/dev/null
-printf '%-44s %s bytes (%s)\n' "installed game and assets" "$(du -sb "$scratch/installed" | cut -f1)" \
-  "$(du -sh "$scratch/installed" | cut -f1)"
+# The game ships as the Release build (its game code built for size and
+# optimised across files): another build type installs a bigger program, and
+# says so beside the figure.
+type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+note=""
+[[ $type == Release ]] || note=", a ${type:-default} build: the shipped one is Release"
+cmake --install "$build" --prefix "$scratch/installed" --strip >/dev/null
+printf '%-44s %s bytes (%s%s)\n' "installed game and assets" "$(du -sb "$scratch/installed" | cut -f1)" \
+  "$(du -sh "$scratch/installed" | cut -f1)" "$note"
+printf '%-44s %s bytes\n' "  of which the program" "$(stat -c %s "$scratch/installed/bin/tinyday")"
+for part in images audio scenes templates anims; do
+  printf '%-44s %s bytes\n' "  of which $part" "$(du -sb "$scratch/installed/share/tinyday/assets/$part" | cut -f1)"
+done
