@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SteadyLook.h"
@@ -280,8 +281,10 @@ std::vector<RenderSystem::DrawnAt> RenderSystem::DrawnSizesOf(const std::vector<
   Texture::SetDrawDensity(ppu);
   // The roots are not in the world yet: whether a thing shows is its own
   // switch and its parents'.
+  std::vector<Canvas*> canvases;
   auto visit = [&](auto& self, GameObject& o, bool shown) -> void {
     shown = shown && o.ActiveSelf();
+    if (auto* c = o.GetComponent<Canvas>(); c && shown && c->Enabled()) canvases.push_back(c);
     for (auto* s : o.GetComponents<SpriteRenderer>()) {
       Texture* tex = s->sprite.Get();
       if (!tex || tex->Readable()) continue;
@@ -292,8 +295,9 @@ std::vector<RenderSystem::DrawnAt> RenderSystem::DrawnSizesOf(const std::vector<
     for (GameObject* child : o.Children()) self(self, *child, shown);
   };
   for (GameObject* root : roots) visit(visit, *root, true);
-  // Laid out from the world as it is, which holds only what shows.
-  ui.Build(world, vp, ScreenSize());
+  // The scene's own canvases, not the world's (still the scene before it);
+  // the next frame lays out the world afresh.
+  ui.Build(std::move(canvases), vp, ScreenSize());
   for (const UiNode& n : ui.Nodes())
     if (n.image && !n.image->sprite.Empty())
       if (Texture* t = n.image->sprite.Get(); t && !t->Readable()) {

@@ -60,12 +60,16 @@ float Extent(float wanted, float parentExtent, float scale) {
 }  // namespace
 
 void UiLayout::Build(World& world, Rect vp, Vec2 output) {
+  std::vector<Canvas*> found = world.ComponentsOfType<Canvas>();
+  std::erase_if(found, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
+  Build(std::move(found), vp, output);
+}
+
+void UiLayout::Build(std::vector<Canvas*> found, Rect vp, Vec2 output) {
   viewport = vp;
   screen = output.x > 0 && output.y > 0 ? output : Vec2{vp.x + vp.w, vp.y + vp.h};
   nodes.clear();
   canvases.clear();
-  std::vector<Canvas*> found = world.ComponentsOfType<Canvas>();
-  std::erase_if(found, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
   std::stable_sort(found.begin(), found.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : found) {

@@ -48,6 +48,9 @@ class UiLayout {
   // full-screen panel - is drawn and hit across the bars to the screen's
   // edges; its children, and everything else, keep their places in the view.
   void Build(World& world, Rect viewport, Vec2 screen = {});
+  // The same for the canvases given, switched on or not: a scene built but
+  // not yet in the world, whose load asks for the sizes its UI draws at.
+  void Build(std::vector<Canvas*> canvases, Rect viewport, Vec2 screen = {});
   // Lays out one tree at its reference resolution with every object in it
   // counted as switched on (buttons waiting in hidden popups too), for a
   // checker's look at a scene that is built but not running.

@@ -108,6 +108,17 @@ TEST_F(Images, TheFirstFrameWaitsOnlyForTheSizesItShows) {
   EXPECT_TRUE(Near(At(zoomed, 300, 300), {0, 255, 0, 255})) << "the room still from the small one";
 }
 
+TEST_F(Images, AScenesUiImagesAreReadyAtTheSizeTheyAreDrawn) {
+  // 150 px on screen; with no size asked the copy would be the density's 100.
+  Write("scenes/Menu.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Panel", "components": [{"type": "RectTransform", "size": [150, 150]},
+                                     {"type": "UIImage", "sprite": "t/blue"}]}]}]})");
+  ASSERT_TRUE(engine::SceneManager::Get()->LoadSceneNow("Menu"));
+  auto blue = engine::LoadImage("t/blue");
+  EXPECT_EQ(blue->GpuAt(render->Renderer(), 150, 150, false).width, 150) << "made by the load, before any frame";
+  EXPECT_TRUE(Near(At(Draw(), 500, 300), {0, 0, 255, 255}));
+}
+
 TEST_F(Images, AScenePrefetchedIsDecodedBeforeItLoads) {
   SDL_Renderer* r = render->Renderer();
   engine::PrefetchImagesOf("NoSuchScene");  // nothing to do: its load will say what is wrong
