@@ -7,23 +7,40 @@
 namespace engine {
 namespace {
 
-// The callback sees every container open with its depth; refusing one keeps
-// the parser from building anything below it, and the flag discards the rest.
+// nlohmann's own tree builder, refusing a container that opens too deep. A
+// SAX handler rather than parse()'s callback: the callback is called for
+// every value and keeps stacks of its own, a sixth of a big scene's parse.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  DepthLimitedBuilder(Json& result, int maxDepth)
+      : nlohmann::detail::json_sax_dom_parser<Json>(result, false), maxDepth(maxDepth) {}
+  bool start_object(std::size_t n) { return Open() && json_sax_dom_parser::start_object(n); }
+  bool start_array(std::size_t n) { return Open() && json_sax_dom_parser::start_array(n); }
+  bool end_object() { return --depth, json_sax_dom_parser::end_object(); }
+  bool end_array() { return --depth, json_sax_dom_parser::end_array(); }
+  bool tooDeep = false;
+
+ private:
+  bool Open() {
+    if (depth++ >= maxDepth) tooDeep = true;
+    return !tooDeep;
+  }
+  int depth = 0, maxDepth;
+};
+
 template <class Input>
 Json ParseWithLimit(Input&& input, std::string* error, int maxDepth) {
-  bool tooDeep = false;
-  auto limit = [&](int depth, Json::parse_event_t event, Json&) {
-    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-        depth >= maxDepth)
-      tooDeep = true;
-    return !tooDeep;
-  };
-  Json j = Json::parse(std::forward<Input>(input), limit, false);
-  if (tooDeep) {
+  Json j;
+  DepthLimitedBuilder builder(j, maxDepth);
+  const bool ok = Json::sax_parse(std::forward<Input>(input), &builder, nlohmann::detail::input_format_t::json, true);
+  if (builder.tooDeep) {
     if (error) *error = "nested deeper than " + std::to_string(maxDepth) + " levels";
     return Json(Json::value_t::discarded);
   }
-  if (j.is_discarded() && error) *error = "malformed JSON";
+  if (!ok || builder.is_errored()) {
+    if (error) *error = "malformed JSON";
+    return Json(Json::value_t::discarded);
+  }
   return j;
 }
 
