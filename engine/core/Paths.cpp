@@ -19,8 +19,13 @@ bool IsInsideRoots(const std::string& relative) {
   if (relative.empty() || relative.front() == '/' || relative.find('\\') != std::string::npos ||
       relative.find('\0') != std::string::npos)
     return false;
-  for (const auto& part : fs::path(relative))
-    if (part == "..") return false;
+  // No ".." among the parts between slashes (a scene load asks this for each
+  // of its hundreds of image names: no path object built).
+  for (std::size_t start = 0; start <= relative.size();) {
+    std::size_t end = std::min(relative.find('/', start), relative.size());
+    if (relative.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
   return true;
 }
 

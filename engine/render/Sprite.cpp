@@ -30,6 +30,10 @@ struct ImageEntry {
   int width = 0, height = 0;
   int smallWidth = 0, smallHeight = 0;  // 0: read from the file's header
   float pixelsPerUnit = 200.f;
+  // Where the files are, looked up on first use and kept while the manifest
+  // stands (with the small one's size when the manifest lacks it): a cold
+  // load of the gallery's hundreds of images asks the file system nothing twice.
+  std::filesystem::path foundFile, foundSmall;
 };
 
 // One thread that decodes images a scene may show later (other pages, other
@@ -181,20 +185,6 @@ void ReadManifest(ImageCache& c) {
     }
 }
 
-struct FoundImage {
-  std::filesystem::path file;
-  ImageEntry entry;
-};
-
-std::optional<FoundImage> FindImageFile(const std::string& name) {
-  ImageCache& c = Cache();
-  ReadManifest(c);
-  if (auto it = c.entries.find(name); it != c.entries.end())
-    if (auto p = Paths::FindAsset(it->second.file)) return FoundImage{*p, it->second};
-  if (auto p = Paths::FindAsset("images/" + name + ".png")) return FoundImage{*p, {}};
-  return std::nullopt;
-}
-
 // Width and height from a PNG's header, without decoding it.
 bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
   unsigned char h[24];
@@ -207,6 +197,31 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
   width = be(16);
   height = be(20);
   return width > 0 && height > 0;
+}
+
+struct FoundImage {
+  std::filesystem::path file;
+  ImageEntry entry;
+};
+
+std::optional<FoundImage> FindImageFile(const std::string& name) {
+  ImageCache& c = Cache();
+  ReadManifest(c);
+  if (auto it = c.entries.find(name); it != c.entries.end()) {
+    ImageEntry& e = it->second;
+    // Only what was found is kept: a file written later is found then.
+    if (e.foundFile.empty())
+      if (auto p = Paths::FindAsset(e.file)) {
+        e.foundFile = *p;
+        if (!e.small.empty())
+          if (auto small = Paths::FindAsset(e.small);
+              small && ((e.smallWidth > 0 && e.smallHeight > 0) || ReadPngSize(*small, e.smallWidth, e.smallHeight)))
+            e.foundSmall = *small;
+      }
+    if (!e.foundFile.empty()) return FoundImage{e.foundFile, e};
+  }
+  if (auto p = Paths::FindAsset("images/" + name + ".png")) return FoundImage{*p, {}};
+  return std::nullopt;
 }
 
 // Decodes on worker threads, the biggest first so they finish together, while
@@ -263,11 +278,8 @@ std::shared_ptr<Texture> LoadImage(const std::string& name) {
     if ((w > 0 && h > 0) || ReadPngSize(found->file, w, h)) {
       t = Texture::FromFile(found->file, w, h);
       t->SetPixelsPerUnit(found->entry.pixelsPerUnit);
-      const ImageEntry& e = found->entry;
-      int sw = e.smallWidth, sh = e.smallHeight;
-      if (!e.small.empty())
-        if (auto small = Paths::FindAsset(e.small); small && ((sw > 0 && sh > 0) || ReadPngSize(*small, sw, sh)))
-          t->SetSmallFile(*small, sw, sh);
+      if (!found->entry.foundSmall.empty())
+        t->SetSmallFile(found->entry.foundSmall, found->entry.smallWidth, found->entry.smallHeight);
       t->label = name;
     } else {
       Log::Error("image \"" + name + "\" (" + found->file.string() + ") could not be read: not a PNG image");
@@ -305,11 +317,8 @@ std::vector<std::shared_ptr<Texture>> LoadReadableImages(const std::vector<Reada
     job.width = std::max(1, static_cast<int>(std::lround(w * k)));
     job.height = std::max(1, static_cast<int>(std::lround(h * k)));
     job.pixelsPerUnit *= static_cast<float>(job.width) / w;
-    int sw = 0, sh = 0;
-    if (!job.found->entry.small.empty())
-      if (auto small = Paths::FindAsset(job.found->entry.small);
-          small && ReadPngSize(*small, sw, sh) && sw >= job.width && sh >= job.height)
-        job.file = *small;
+    const ImageEntry& e = job.found->entry;
+    if (!e.foundSmall.empty() && e.smallWidth >= job.width && e.smallHeight >= job.height) job.file = e.foundSmall;
   }
   IMG_Init(IMG_INIT_PNG);  // before any worker decodes
   DecodeOnWorkers(
