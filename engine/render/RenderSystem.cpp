@@ -332,12 +332,16 @@ void RenderSystem::DrawWorld(const OrthoView& view, Color background, Rect vp, c
     }
   // Pictures shown for the first time (a popup a Start switched on, sprites
   // made by code): decoded all at once on workers, not one after another here.
+  // A few small ones (a mouth's smile) cost less here than starting workers.
   std::vector<Texture*> undecoded;
+  long long pixels = 0;
   for (std::size_t i = first; i < items.size(); ++i)
     if (SpriteRenderer* s = items[i].sprite)
-      if (Texture* t = s->sprite.Get(); t && t != exclude && !t->Readable() && t->NeedsUpload(renderer))
+      if (Texture* t = s->sprite.Get(); t && t != exclude && !t->Readable() && t->NeedsUpload(renderer)) {
         undecoded.push_back(t);
-  if (undecoded.size() > 1) GetImagesReady(std::move(undecoded), renderer);
+        pixels += static_cast<long long>(t->Width()) * t->Height();
+      }
+  if (undecoded.size() > 1 && pixels > 512 * 512) GetImagesReady(std::move(undecoded), renderer);
   if (!backgroundDrawn && !hidden) {
     SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
     SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};

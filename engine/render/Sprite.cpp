@@ -39,6 +39,8 @@ struct ImageEntry {
 // One thread that decodes images a scene may show later (other pages, other
 // poses). It holds the textures while it works and hands them back; they are
 // let go on the main thread, where a texture's renderer copy may be destroyed.
+// One, not more: on a busy machine more threads here slow the decodes a load
+// waits for more than they help the ones after it.
 class BackgroundDecoder {
  public:
   ~BackgroundDecoder() {
@@ -407,6 +409,8 @@ void PrepareImages(SDL_Renderer* renderer, const std::vector<std::string>& first
       later.push_back(images.back());
   }
   ForgetWantedImages();
+  // The rest follow the first frame's, not beside them: started together,
+  // level 9's peak memory rose by a third (94-108 MB against 72).
   DecodeAndUpload(std::move(now), renderer);
   c.background.Add(std::move(later));
   c.prepared = std::move(images);
