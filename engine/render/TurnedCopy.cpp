@@ -49,6 +49,9 @@ inline std::uint32_t Bilinear(const std::uint32_t* row, const std::uint32_t* nex
 }
 #endif
 
+// Rows of the box made and drawn at a time.
+constexpr int kStripRows = 64;
+
 }  // namespace
 
 int PictureAccess(SDL_Renderer* renderer) {
@@ -106,65 +109,20 @@ bool TurnedCopies::Draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_F
   if (!SDL_IntersectRect(&whole, &visible, &shown)) return true;
   boxX = shown.x - x0, boxY = shown.y - y0, boxW = shown.w, boxH = shown.h;
 
-  if (!scratch || scratchW < boxW || scratchH < boxH || format != SDL_PIXELFORMAT_RGBA32) {
-    if (format != SDL_PIXELFORMAT_RGBA32) return false;
+  // The box is made a strip of rows at a time: a small scratch, not one as
+  // big as the screen kept for as long as the renderer lives.
+  const int strip = std::min(boxH, kStripRows);
+  if (format != SDL_PIXELFORMAT_RGBA32) return false;
+  if (!scratch || scratchW < boxW || scratchH < strip) {
     if (scratch) SDL_DestroyTexture(scratch);
     scratchW = std::max(scratchW, boxW);
-    scratchH = std::max(scratchH, boxH);
+    scratchH = std::max(scratchH, strip);
     scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, scratchW, scratchH);
     if (!scratch) {
       scratchW = scratchH = 0;
       return false;
     }
   }
-  // Locking flushes draws still queued that read the scratch or write the source.
-  void* srcPixels;
-  int srcPitch;
-  if (SDL_LockTexture(source, nullptr, &srcPixels, &srcPitch) != 0) return false;
-  void* outPixels;
-  int outPitch;
-  const SDL_Rect box{0, 0, boxW, boxH};
-  if (SDL_LockTexture(scratch, &box, &outPixels, &outPitch) != 0) {
-    SDL_UnlockTexture(source);
-    return false;
-  }
-  const bool mirrorX = flip & SDL_FLIP_HORIZONTAL, mirrorY = flip & SDL_FLIP_VERTICAL;
-  constexpr double kOne = 65536.0;
-  // Source steps a pixel to the right; mirroring runs the source backwards.
-  const int stepU = static_cast<int>(std::lround((mirrorX ? -cs : cs) * perX * kOne));
-  const int stepV = static_cast<int>(std::lround((mirrorY ? sn : -sn) * perY * kOne));
-  const auto* src = static_cast<const std::uint8_t*>(srcPixels);
-  for (int y = 0; y < boxH; ++y) {
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(outPixels) + y * outPitch);
-    const double dx = boxX + 0.5 - cx, dy = boxY + y + 0.5 - cy;
-    double u = cx + dx * cs + dy * sn, v = cy - dx * sn + dy * cs;
-    // Mirrored as SDL's own turned copy mirrors: one pixel over from a true
-    // mirror image, kept so that a turned sprite lands where it always did.
-    if (mirrorX) u = dw + 1 - u;
-    if (mirrorY) v = dh + 1 - v;
-    u *= perX;
-    v *= perY;
-    // 16.16 fixed point, texel centres at whole numbers.
-    int fu = static_cast<int>(std::floor((u - 0.5) * kOne)), fv = static_cast<int>(std::floor((v - 0.5) * kOne));
-    for (int x = 0; x < boxW; ++x, fu += stepU, fv += stepV) {
-      const int iu = fu >> 16, iv = fv >> 16;
-      if (static_cast<unsigned>(iu) >= static_cast<unsigned>(w - 1) ||
-          static_cast<unsigned>(iv) >= static_cast<unsigned>(h - 1)) {
-        out[x] = 0;
-        continue;
-      }
-      const auto* row = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(iv) * srcPitch) + iu;
-      const auto* next = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(row) + srcPitch);
-      // Clear texels (much of a cut-out picture) blend to clear.
-      if ((row[0] | row[1] | next[0] | next[1]) == 0) {
-        out[x] = 0;
-        continue;
-      }
-      out[x] = Bilinear(row, next, (fu >> 9) & 0x7F, (fv >> 9) & 0x7F);
-    }
-  }
-  SDL_UnlockTexture(scratch);
-  SDL_UnlockTexture(source);
   SDL_BlendMode mode;
   Uint8 r, g, b, a;
   SDL_GetTextureBlendMode(source, &mode);
@@ -173,10 +131,59 @@ bool TurnedCopies::Draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_F
   SDL_SetTextureBlendMode(scratch, mode);
   SDL_SetTextureColorMod(scratch, r, g, b);
   SDL_SetTextureAlphaMod(scratch, a);
-  const SDL_Rect to{x0 + boxX, y0 + boxY, boxW, boxH};
-  SDL_RenderCopy(renderer, scratch, &box, &to);
-  // The scratch is written again by the next turned draw: this one lands now.
-  SDL_RenderFlush(renderer);
+  // Locking flushes draws still queued that write the source.
+  void* srcPixels;
+  int srcPitch;
+  if (SDL_LockTexture(source, nullptr, &srcPixels, &srcPitch) != 0) return false;
+  const bool mirrorX = flip & SDL_FLIP_HORIZONTAL, mirrorY = flip & SDL_FLIP_VERTICAL;
+  constexpr double kOne = 65536.0;
+  // Source steps a pixel to the right; mirroring runs the source backwards.
+  const int stepU = static_cast<int>(std::lround((mirrorX ? -cs : cs) * perX * kOne));
+  const int stepV = static_cast<int>(std::lround((mirrorY ? sn : -sn) * perY * kOne));
+  const auto* src = static_cast<const std::uint8_t*>(srcPixels);
+  for (int top = 0; top < boxH; top += strip) {
+    const int count = std::min(strip, boxH - top);
+    void* outPixels;
+    int outPitch;
+    const SDL_Rect part{0, 0, boxW, count};
+    if (SDL_LockTexture(scratch, &part, &outPixels, &outPitch) != 0) break;
+    for (int y = 0; y < count; ++y) {
+      auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(outPixels) + y * outPitch);
+      const double dx = boxX + 0.5 - cx, dy = boxY + top + y + 0.5 - cy;
+      double u = cx + dx * cs + dy * sn, v = cy - dx * sn + dy * cs;
+      // Mirrored as SDL's own turned copy mirrors: one pixel over from a true
+      // mirror image, kept so that a turned sprite lands where it always did.
+      if (mirrorX) u = dw + 1 - u;
+      if (mirrorY) v = dh + 1 - v;
+      u *= perX;
+      v *= perY;
+      // 16.16 fixed point, texel centres at whole numbers.
+      int fu = static_cast<int>(std::floor((u - 0.5) * kOne)), fv = static_cast<int>(std::floor((v - 0.5) * kOne));
+      for (int x = 0; x < boxW; ++x, fu += stepU, fv += stepV) {
+        const int iu = fu >> 16, iv = fv >> 16;
+        if (static_cast<unsigned>(iu) >= static_cast<unsigned>(w - 1) ||
+            static_cast<unsigned>(iv) >= static_cast<unsigned>(h - 1)) {
+          out[x] = 0;
+          continue;
+        }
+        const auto* row = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::size_t>(iv) * srcPitch) + iu;
+        const auto* next =
+            reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(row) + srcPitch);
+        // Clear texels (much of a cut-out picture) blend to clear.
+        if ((row[0] | row[1] | next[0] | next[1]) == 0) {
+          out[x] = 0;
+          continue;
+        }
+        out[x] = Bilinear(row, next, (fu >> 9) & 0x7F, (fv >> 9) & 0x7F);
+      }
+    }
+    SDL_UnlockTexture(scratch);
+    const SDL_Rect to{x0 + boxX, y0 + boxY + top, boxW, count};
+    SDL_RenderCopy(renderer, scratch, &part, &to);
+    // The scratch is written again by the next strip: this one lands now.
+    SDL_RenderFlush(renderer);
+  }
+  SDL_UnlockTexture(source);
   return true;
 }
 
