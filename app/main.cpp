@@ -1,19 +1,11 @@
 #include <cstdio>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "engine/core/Allocator.h"
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // Decoded images are big and short-lived (decoded, handed to the renderer,
-  // freed): mapped on their own, they go back to the system when freed. glibc
-  // would otherwise raise this bound after the first such free and keep later
-  // ones in its heap, where freed pages stay counted against the game.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+  engine::TuneAllocator();
   std::string error;
   auto options = app::ParseOptions(argc, argv, error);
   if (!options) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Allocator.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -15,6 +16,8 @@
 namespace bench {
 
 inline void PrepareGameTypes() {
+  // As the game sets it at start-up: memory figures are the game's own.
+  engine::TuneAllocator();
   engine::Paths::SetDataDir(std::filesystem::temp_directory_path() / "tinyday-bench");
   engine::Paths::SetAssetRoots({TINYDAY_GENERATED_ASSETS, TINYDAY_SOURCE_ASSETS});
   engine::RegisterEngineTypes();
