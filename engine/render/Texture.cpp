@@ -254,10 +254,17 @@ void Texture::Decode() {
   }
   std::vector<Copy> made;
   if (full) opaque = RowsOpaque(static_cast<const std::uint8_t*>(full->pixels), full->pitch, 0, 0, full->w, full->h);
-  if (full)
-    for (auto [w, h] : sizes)
-      if (SDL_Surface* s = Resized(full, w, h)) made.push_back({w, h, s, nullptr, frameNumber});
-  if (full) SDL_FreeSurface(full);
+  if (full) {
+    // A size the file already has takes the decoded surface itself, not a
+    // duplicate of it: with a file at the drawn size, no second picture.
+    bool given = false;
+    for (auto [w, h] : sizes) {
+      SDL_Surface* s = !given && w == full->w && h == full->h ? full : Resized(full, w, h);
+      given = given || s == full;
+      if (s) made.push_back({w, h, s, nullptr, frameNumber});
+    }
+    if (!given) SDL_FreeSurface(full);
+  }
   std::lock_guard lock(decodeMutex);
   if (!error.empty()) decodeError = error;
   for (Copy& c : made) {
