@@ -88,6 +88,14 @@ constexpr int kMaxCopySide = 4096;
 // drawn one (a picture shown again needs no decode): the sizes of a zoom or a
 // pose are let go once the scene has settled at others.
 constexpr std::uint64_t kUnusedFrames = 120;
+// Sooner, a copy that another copy of the same image has replaced on screen
+// (drawn in its stead for this long): after a zoom the old framing's copies
+// go as the new ones arrive, not all together two seconds later, so the
+// two framings are not held whole at once. Copies decoded and not drawn yet
+// are waiting for their sprite and wait the longer time.
+constexpr std::uint64_t kReplacedFrames = 30;
+// How often copies are looked over.
+constexpr std::uint64_t kDropEvery = 15;
 
 SDL_Surface* Checker(int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -122,12 +130,12 @@ void Texture::SetDrawDensity(float outputPixelsPerUnit) {
 
 void Texture::EndFrame() {
   const std::uint64_t n = ++frameNumber;
-  if (n % 60 != 0 || n <= kUnusedFrames) return;
+  if (n % kDropEvery != 0) return;
   for (Texture* t : Live())
-    if (!t->Readable()) t->DropUnusedCopies(n - kUnusedFrames);
+    if (!t->Readable()) t->DropUnusedCopies(n);
 }
 
-void Texture::DropUnusedCopies(std::uint64_t drawnBefore) {
+void Texture::DropUnusedCopies(std::uint64_t now) {
   std::lock_guard lock(decodeMutex);
   if (copies.size() <= 1) return;
   // The one kept whatever its age: the last drawn, the bigger of a tie.
@@ -136,10 +144,13 @@ void Texture::DropUnusedCopies(std::uint64_t drawnBefore) {
     const Copy &c = copies[i], &k = copies[keep];
     if (c.lastDrawn > k.lastDrawn || (c.lastDrawn == k.lastDrawn && c.width > k.width)) keep = i;
   }
+  // The image is on screen from its kept copy: others it stands in for are replaced.
+  const bool shown = copies[keep].gpu && copies[keep].lastDrawn + kReplacedFrames >= now;
   std::vector<Copy> kept;
   for (std::size_t i = 0; i < copies.size(); ++i) {
     Copy& c = copies[i];
-    if (i == keep || c.lastDrawn >= drawnBefore) {
+    const std::uint64_t unused = now - std::min(now, c.lastDrawn);
+    if (i == keep || (unused < kUnusedFrames && (unused < kReplacedFrames || !shown || c.decoded))) {
       kept.push_back(c);
       continue;
     }

@@ -100,7 +100,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // has asked for one yet.
   static void SetDrawDensity(float outputPixelsPerUnit);
   // One frame has been drawn: ages the copies (the least recently drawn go
-  // first), and lets go of those not drawn for a couple of seconds.
+  // first), and lets go of those not drawn for a couple of seconds, or for
+  // half a second while another copy of the same image is drawn instead.
   static void EndFrame();
   // Drops every renderer copy (the renderer is going away).
   static void ReleaseAllGpu();
@@ -127,7 +128,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void UploadDecoded(SDL_Renderer* renderer);
   void ReportDecodeError();
   void DropOldCopies();
-  void DropUnusedCopies(std::uint64_t drawnBefore);
+  void DropUnusedCopies(std::uint64_t now);
   void DefaultSize(int& w, int& h) const;
   int width, height;
   float pixelsPerUnit = 200.f;

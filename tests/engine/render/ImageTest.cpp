@@ -314,8 +314,12 @@ TEST_F(Images, ACopyNotDrawnForAWhileGoesButAnImagesLastOneStays) {
   for (int frame = 0; frame < 300; ++frame) {
     EXPECT_EQ(red->GpuAt(r, 60, 60, false).width, 60);
     engine::Texture::EndFrame();
+    // Replaced on screen by its 60 px copy, the 100 px one goes within a
+    // second: two framings are not held whole at once.
+    if (frame == 60) {
+      EXPECT_EQ(red->GpuAt(r, 100, 100, false).width, 60) << "the 100 px copy went: the nearest stands in";
+    }
   }
-  EXPECT_EQ(red->GpuAt(r, 100, 100, false).width, 60) << "the 100 px copy went: the nearest stands in";
   EXPECT_EQ(blue->GpuAt(r, 60, 60, false).width, 100) << "an image not drawn keeps one copy, its biggest";
 }
 
