@@ -1,5 +1,7 @@
 #include "engine/render/DecodeWorkers.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -47,6 +49,9 @@ void DecodeOnWorkers(std::size_t count, const std::function<void(std::size_t)>& 
       }
       finishedOne.notify_one();
     }
+    // A failed decode left SDL's error text in this thread's own storage,
+    // which SDL frees only for threads it started.
+    SDL_TLSCleanup();
   };
   std::vector<std::thread> workers;
   for (std::size_t k = 0; k < threads; ++k) workers.emplace_back(work);

@@ -101,7 +101,10 @@ class BackgroundDecoder {
     std::unique_lock lock(mutex);
     for (;;) {
       wake.wait(lock, [this] { return stopping || !queue.empty(); });
-      if (stopping) return;
+      if (stopping) {
+        SDL_TLSCleanup();  // a failed decode's error text, kept per thread by SDL
+        return;
+      }
       std::shared_ptr<Texture> t = std::move(queue.front());
       queue.pop_front();
       busy = true;
