@@ -11,9 +11,11 @@ namespace engine {
 void TuneAllocator() {
 #if defined(__GLIBC__)
   static const bool once = [] {
+    // Only the arena count: fixing any of glibc's bounds (mapping, trim, top
+    // pad) also stops it raising the mapping bound, and a frame's scratch
+    // pictures (a turned sprite's, over 1 MB) were then mapped and faulted
+    // in anew every frame: level 1's p99 went from 19 to 27 ms.
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     return true;
   }();
   (void)once;
